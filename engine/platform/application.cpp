@@ -1,0 +1,36 @@
+#include "engine/platform/application.hpp"
+
+#include "engine/core/log.hpp"
+
+#ifndef VORNHOLD_VERSION
+#define VORNHOLD_VERSION "0.0.0"
+#endif
+
+namespace vh {
+namespace {
+bool g_quit = false;
+std::function<void(const std::string&)> g_opener;
+}  // namespace
+
+LoadingPriority Application::backgroundLoadingPriority = LoadingPriority::Normal;
+
+DisplaySettings& Application::Display() {
+    static DisplaySettings settings;
+    return settings;
+}
+
+std::string Application::Version() { return VORNHOLD_VERSION; }
+
+void Application::OpenURL(const std::string& address) {
+    Log::Info("Opening " + address);
+    if (g_opener) g_opener(address);
+}
+
+void Application::Quit() { g_quit = true; }
+bool Application::QuitRequested() { return g_quit; }
+void Application::ResetQuit() { g_quit = false; }
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    g_opener = std::move(opener);
+}
+
+}  // namespace vh

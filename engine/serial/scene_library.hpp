@@ -1,0 +1,55 @@
+#pragma once
+// Scenes and templates as JSON files in the assets folder:
+//   scenes/<Name>.json, scenes/build.json (the scenes in the build), prefabs/<Name>.json.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_manager.hpp"
+#include "engine/serial/prefab_ref.hpp"
+
+namespace vh {
+
+struct PrefabData {
+    std::string name;
+    std::string file;
+    nlohmann::json root;  // one object
+};
+
+class SceneLibrary : public SceneSource {
+public:
+    SceneLibrary();
+    static SceneLibrary& Current();
+    void MakeCurrent();
+
+    bool Exists(const std::string& name) const override;
+    std::shared_ptr<const void> Parse(const std::string& name) const override;
+    std::vector<std::unique_ptr<GameObject>> Build(const std::shared_ptr<const void>& data,
+                                                   const std::string& name,
+                                                   World& world) const override;
+
+    // Parsed once, then shared; absent (with a log line) when missing or broken.
+    std::shared_ptr<const PrefabData> Prefab(const std::string& name) const;
+    PrefabRef PrefabByName(const std::string& name) const { return {name, Prefab(name)}; }
+
+private:
+    void LoadManifest() const;
+    mutable std::mutex mutex_;
+    mutable bool manifestLoaded_ = false;
+    mutable std::vector<std::string> buildScenes_;
+    mutable std::map<std::string, std::shared_ptr<const PrefabData>> prefabs_;
+};
+
+// Copies a template into the world at a world pose, under parent (or as a root of the
+// active scene). Returns nullptr for an empty template.
+GameObject* Instantiate(const PrefabRef& prefab, Vec3 position, float rotation,
+                        GameObject* parent = nullptr);
+GameObject* Instantiate(const PrefabRef& prefab, GameObject* parent = nullptr);
+
+// Parses JSON text; on failure logs "<file>: broken JSON ..." and returns nothing.
+std::optional<nlohmann::json> ParseJsonFile(const std::string& text, const std::string& file);
+
+}  // namespace vh

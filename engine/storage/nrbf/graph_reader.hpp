@@ -1,0 +1,18 @@
+#pragma once
+// Reads a binary object format (MS-NRBF) stream into a Graph. Accepts any valid layout of
+// the records (members in any order, ids with gaps or of either sign, forward references,
+// libraries anywhere, strings written once or repeated, any mix of null records) and
+// ignores bytes after the message end. A stream that is truncated, inconsistent or uses
+// records we do not support gives a failure with the reason and the byte offset; no input
+// makes it throw, read out of bounds or allocate much more than the input's size.
+#include <cstdint>
+#include <span>
+
+#include "engine/storage/nrbf/graph.hpp"
+#include "engine/storage/nrbf/result.hpp"
+
+namespace vh::nrbf {
+
+Result<Graph> ReadGraph(std::span<const uint8_t> bytes);
+
+}  // namespace vh::nrbf

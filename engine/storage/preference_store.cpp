@@ -1,0 +1,304 @@
+#include "engine/storage/preference_store.hpp"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/log.hpp"
+
+namespace vh {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+// Resets a statement when the current use of it ends, whatever way it ends.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        if (!statement_) return;
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = sqlite3_column_text(statement, column);
+    return text ? std::string(reinterpret_cast<const char*>(text),
+                              static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+// Corruption and foreign files are the store's own fault: they are moved aside. Anything
+// else (locks, permissions, I/O) says nothing about the file's content.
+bool MeansBroken(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Renames a broken store and its journal files out of the way, to a name no earlier
+// broken store has. Returns the new name, or empty when the store could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    const std::string base = file.string() + ".broken-" + UtcStamp();
+    std::filesystem::path target = base;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(target, error) || error; ++n) {
+        if (error || n > 1000) return {};
+        target = base + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, target, error);
+    if (error) return {};
+    // A journal left beside the new store would be played back into it.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::filesystem::path sidecar = file.string() + suffix;
+        if (!std::filesystem::exists(sidecar, error)) continue;
+        std::filesystem::rename(sidecar, target.string() + suffix, error);
+        if (error) return {};
+    }
+    return target;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() { OpenInMemory(); }
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+    std::string problem;
+    OpenOutcome outcome = Open(file.string(), problem);
+    if (outcome == OpenOutcome::Broken) {
+        Close();
+        const std::filesystem::path movedTo = MoveAside(file);
+        if (movedTo.empty()) {
+            Log::Warning("Preferences " + file.string() + " are unreadable (" + problem +
+                         ") and cannot be moved aside; settings will not be kept this run");
+            outcome = OpenOutcome::Unavailable;
+        } else {
+            Log::Warning("Preferences " + file.string() + " are unreadable (" + problem +
+                         "); moved to " + movedTo.string() + " and started a new store");
+            outcome = Open(file.string(), problem);
+            if (outcome != OpenOutcome::Ready) {
+                Log::Warning("Cannot start new preferences " + file.string() + " (" + problem +
+                             "); settings will not be kept this run");
+            }
+        }
+    } else if (outcome == OpenOutcome::Unavailable) {
+        Log::Warning("Cannot open preferences " + file.string() + " (" + problem +
+                     "); settings will not be kept this run");
+    }
+    if (outcome != OpenOutcome::Ready) {
+        Close();
+        OpenInMemory();
+        return;
+    }
+    file_ = file;
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        Log::Warning("Preferences " + file.string() + " are read-only; changes will not be kept");
+    }
+}
+
+PreferenceStore::~PreferenceStore() { Close(); }
+
+void PreferenceStore::OpenInMemory() {
+    std::string problem;
+    if (Open(":memory:", problem) != OpenOutcome::Ready) {
+        Log::Warning("Cannot start an in-memory preference store: " + problem);
+        Close();
+    }
+}
+
+PreferenceStore::OpenOutcome PreferenceStore::Open(const std::string& location,
+                                                   std::string& problem) {
+    const int opened = sqlite3_open_v2(location.c_str(), &db_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
+        problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+        return OpenOutcome::Unavailable;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);  // a second copy of the game may hold the lock briefly
+    return PrepareSchema(problem);
+}
+
+PreferenceStore::OpenOutcome PreferenceStore::PrepareSchema(std::string& problem) {
+    auto failure = [&](int code) {
+        problem = sqlite3_errmsg(db_);
+        return MeansBroken(code) ? OpenOutcome::Broken : OpenOutcome::Unavailable;
+    };
+    // Runs one statement and hands each row to `row`.
+    auto query = [&](const char* sql, auto&& row) {
+        sqlite3_stmt* statement = nullptr;
+        int code = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+        while (code == SQLITE_OK || code == SQLITE_ROW) {
+            code = sqlite3_step(statement);
+            if (code == SQLITE_ROW) row(statement);
+        }
+        sqlite3_finalize(statement);
+        return code == SQLITE_DONE ? SQLITE_OK : code;
+    };
+
+    std::string check;
+    int code = query("PRAGMA quick_check", [&](sqlite3_stmt* s) {
+        if (check.empty()) check = ColumnText(s, 0);
+    });
+    if (code != SQLITE_OK) return failure(code);
+    if (check != "ok") {
+        problem = "integrity check: " + check;
+        return OpenOutcome::Broken;
+    }
+
+    int version = -1, objects = 0;
+    code = query("PRAGMA user_version", [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); });
+    if (code == SQLITE_OK) {
+        code = query("SELECT count(*) FROM sqlite_master",
+                     [&](sqlite3_stmt* s) { objects = sqlite3_column_int(s, 0); });
+    }
+    if (code != SQLITE_OK) return failure(code);
+
+    if (version == 0 && objects == 0) {
+        code = sqlite3_exec(db_,
+                            "BEGIN;"
+                            "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value NOT "
+                            "NULL) WITHOUT ROWID;"
+                            "PRAGMA user_version = 1;"
+                            "COMMIT;",
+                            nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            const OpenOutcome outcome = failure(code);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            return outcome;
+        }
+    } else if (version == kSchemaVersion) {
+        std::string columns;
+        code = query("PRAGMA table_info(preferences)", [&](sqlite3_stmt* s) {
+            columns += ColumnText(s, 1) + ":" + std::to_string(sqlite3_column_int(s, 5)) + " ";
+        });
+        if (code != SQLITE_OK) return failure(code);
+        if (columns != "key:1 value:0 ") {
+            problem = "unexpected table layout";
+            return OpenOutcome::Broken;
+        }
+    } else {
+        problem = "not a preference store (schema version " + std::to_string(version) + ")";
+        return OpenOutcome::Broken;
+    }
+
+    const char* const statements[] = {
+        "SELECT value FROM preferences WHERE key = ?1",
+        "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)",
+        "SELECT key, value FROM preferences ORDER BY key",
+    };
+    sqlite3_stmt** targets[] = {&select_, &insert_, &all_};
+    for (size_t i = 0; i < std::size(targets); ++i) {
+        code = sqlite3_prepare_v3(db_, statements[i], -1, SQLITE_PREPARE_PERSISTENT, targets[i],
+                                  nullptr);
+        if (code != SQLITE_OK) return failure(code);
+    }
+    return OpenOutcome::Ready;
+}
+
+void PreferenceStore::Close() {
+    for (sqlite3_stmt** statement : {&select_, &insert_, &all_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+sqlite3_stmt* PreferenceStore::FindValue(std::string_view key) const {
+    if (!select_) return nullptr;
+    BindText(select_, 1, key);
+    const int code = sqlite3_step(select_);
+    if (code == SQLITE_ROW) return select_;
+    if (code != SQLITE_DONE) {
+        Log::Warning("Cannot read preference \"" + std::string(key) + "\": " + sqlite3_errmsg(db_));
+    }
+    return nullptr;
+}
+
+int PreferenceStore::GetInt(std::string_view key) const {
+    StatementUse use(select_);
+    sqlite3_stmt* row = FindValue(key);
+    if (!row || sqlite3_column_type(row, 0) != SQLITE_INTEGER) return 0;
+    const sqlite3_int64 value = sqlite3_column_int64(row, 0);
+    const bool fits = value >= std::numeric_limits<int>::min() &&
+                      value <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(value) : 0;
+}
+
+std::string PreferenceStore::GetString(std::string_view key) const {
+    StatementUse use(select_);
+    sqlite3_stmt* row = FindValue(key);
+    if (!row || sqlite3_column_type(row, 0) != SQLITE_TEXT) return {};
+    return ColumnText(row, 0);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    StatementUse use(select_);
+    return FindValue(key) != nullptr;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Store(key, value); }
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Store(key, value);
+}
+
+void PreferenceStore::Store(std::string_view key, std::variant<int, std::string_view> value) {
+    if (!insert_) return;
+    StatementUse use(insert_);
+    BindText(insert_, 1, key);
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int64(insert_, 2, *number);
+    } else {
+        BindText(insert_, 2, std::get<std::string_view>(value));
+    }
+    // Outside an explicit transaction the statement commits when it completes.
+    if (sqlite3_step(insert_) != SQLITE_DONE) {
+        Log::Warning("Cannot store preference \"" + std::string(key) + "\": " +
+                     sqlite3_errmsg(db_));
+    }
+}
+
+std::vector<PreferenceEntry> PreferenceStore::Entries() const {
+    std::vector<PreferenceEntry> entries;
+    if (!all_) return entries;
+    StatementUse use(all_);
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(all_)) == SQLITE_ROW) {
+        PreferenceEntry entry{ColumnText(all_, 0), 0};
+        if (sqlite3_column_type(all_, 1) == SQLITE_INTEGER) {
+            entry.value = static_cast<int>(sqlite3_column_int64(all_, 1));
+        } else {
+            entry.value = ColumnText(all_, 1);
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (code != SQLITE_DONE) {
+        Log::Warning(std::string("Cannot list preferences: ") + sqlite3_errmsg(db_));
+    }
+    return entries;
+}
+
+}  // namespace vh

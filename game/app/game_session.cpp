@@ -1,0 +1,142 @@
+#include "game/app/game_session.hpp"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/assets.hpp"
+#include "engine/platform/file_request.hpp"
+#include "engine/scene/layers.hpp"
+#include "engine/storage/preferences.hpp"
+#include "game/app/input_actions.hpp"
+#include "game/app/state_dump.hpp"
+#include "game/core/component_list.hpp"
+#include "game/core/game_config.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/scene_loading_manager.hpp"
+
+namespace vh {
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+}
+
+std::string DefaultDataFolder() {
+    char* path = SDL_GetPrefPath("Vornhold", "Vornhold");
+    std::string folder = path ? path : "vornhold-data";
+    SDL_free(path);
+    return folder;
+}
+
+std::string DefaultAssetsFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = std::string(base ? base : "./") + "assets";
+    SDL_free(base);
+    return folder;
+}
+
+GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
+    Assets::SetRoot(options_.assetsDir.empty() ? DefaultAssetsFolder() : options_.assetsDir);
+    std::filesystem::path data = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    if (ec) Log::Warning("Data folder " + data.string() + " cannot be created: " + ec.message());
+    prefs_ = std::make_unique<PreferenceStore>(data / "preferences.db");
+    Preferences::Use(prefs_.get());
+
+    RegisterAllComponents();
+    GameConfig config = GameConfig::Load();
+    for (int i = 0; i < Layers::kCount; ++i)
+        if (!config.layers[i].empty()) Layers::SetName(i, config.layers[i]);
+    GameConfig::SetCurrent(config);
+
+    world_ = std::make_unique<World>();
+    world_->MakeCurrent();
+    world_->time.fixedDeltaTime = config.fixedStep;
+    library_.MakeCurrent();
+    world_->scenes().SetSource(&library_);
+    world_->scenes().SetDeterministic(options_.headless);
+    FileRequest::SetDeterministic(options_.headless);
+
+    frontEnd_ = CreateFrontEnd(options_.headless);
+    if (!options_.inputFile.empty()) script_ = InputScript::FromFile(options_.inputFile);
+    RegisterInputActions(script_);
+
+    // The launch scene is there before the first frame.
+    world_->scenes().LoadScene("LaunchScene");
+    world_->scenes().ProcessOperations();
+}
+
+GameSession::~GameSession() {
+    world_.reset();
+    Preferences::Use(nullptr);
+}
+
+void GameSession::ChangeSceneWhenMenuReady() {
+    if (sceneRequested_ || options_.scene.empty()) return;
+    GameManager* gm = GameManager::gm.get();
+    bool menuReady = gm && gm->menuLoaded && gm->mm && !SceneLoadingManager::loading &&
+                     !world_->scenes().GetSceneByName("LoadingScene");
+    if (!menuReady) return;
+    sceneRequested_ = true;
+    SceneLoadingManager::LoadScene(options_.scene);
+}
+
+void GameSession::Step() { Advance(kHeadlessFrame); }
+
+void GameSession::Advance(float delta) {
+    ++frame_;
+    script_.Apply(frame_, *world_);
+    world_->Frame(delta);
+    frontEnd_->Present(*world_);
+    ChangeSceneWhenMenuReady();
+}
+
+int GameSession::Run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    while (options_.frames < 0 || frame_ < options_.frames) {
+        if (!frontEnd_->PumpEvents(world_->input)) break;
+        float delta = kHeadlessFrame;
+        if (!options_.headless) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            delta = float(double(now - last) / frequency);
+            last = now;
+            // A hitch (a dragged window, a breakpoint) is not replayed as one huge frame.
+            delta = std::min(delta, 0.1f);
+        }
+        Advance(delta);
+        if (Application::QuitRequested()) break;
+        if (!options_.headless) {
+            int target = Application::Display().targetFrameRate;
+            if (target > 0) {
+                double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
+                double wait = 1.0 / target - spent;
+                if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+            }
+        }
+    }
+    if (!options_.screenshotFile.empty()) frontEnd_->SaveScreenshot(options_.screenshotFile);
+    return WriteDump() ? 0 : 1;
+}
+
+bool GameSession::WriteDump() {
+    if (options_.dumpFile.empty()) return true;
+    std::string text = DumpState(*world_, *prefs_).dump(2) + "\n";
+    if (options_.dumpFile == "-") {
+        std::cout << text;
+        return true;
+    }
+    std::ofstream out(options_.dumpFile, std::ios::binary);
+    out << text;
+    if (!out) {
+        Log::Warning("Dump file " + options_.dumpFile + " cannot be written");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vh

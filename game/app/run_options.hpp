@@ -1,0 +1,27 @@
+#pragma once
+// Command line of the game binary:
+//   vornhold [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--frames N]
+//            [--input FILE] [--dump FILE|-] [--screenshot FILE]
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vh {
+
+struct RunOptions {
+    bool headless = false;
+    std::string dataDir;     // "" = the platform's per-user folder
+    std::string assetsDir;   // "" = "assets" next to the binary
+    std::string scene;       // changed to once the main menu is ready
+    int frames = -1;         // -1 = until the game quits
+    std::string inputFile;
+    std::string dumpFile;    // "-" = standard output
+    std::string screenshotFile;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nothing and fills error.
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error);
+const char* RunOptionsUsage();
+
+}  // namespace vh

@@ -1,0 +1,32 @@
+#pragma once
+// The scene loader. Every scene change goes through LoadScene: the loading scene replaces
+// all scenes, then its own loader adds the requested scene behind it, holds activation
+// at 0.9, waits for the new scene's controller to report ready through the `loaded`
+// flag, and removes the loading scene.
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.hpp"
+#include "engine/scene/scene_manager.hpp"
+
+namespace vh {
+
+class SceneLoadingManager : public Behaviour {
+public:
+    // A scene requested through LoadScene is being activated and has not reported ready.
+    static bool loading;
+    // The new scene's controller reports ready.
+    static bool loaded;
+    static std::string newSceneName;
+
+    std::shared_ptr<AsyncOperation> operation;
+
+    static void LoadScene(const std::string& name);
+
+    void Start() override;
+    Co LoadAsync(std::string sceneName);
+    void StartOperation(const std::string& sceneName);
+    void Reflect(Reflector& r) override;
+};
+
+}  // namespace vh

@@ -1,0 +1,32 @@
+#include "game/menus/main_menu_manager.hpp"
+
+#include "game/core/game_manager.hpp"
+#include "game/core/scene_loading_manager.hpp"
+#include "game/menus/popup_manager.hpp"
+
+namespace vh {
+
+void MainMenuManager::Start() { StartCoroutine(LoadVariables()); }
+
+Co MainMenuManager::LoadVariables() {
+    GameManager* gm = GameManager::gm.get();
+    // The first menu of a run behind the loading scene gets time to warm up its screens.
+    if (SceneLoadingManager::loading && gm && !gm->menuPreloaded) {
+        co_await WaitSeconds(2.0f);
+        gm->menuPreloaded = true;
+        co_await EndOfFrame();
+    } else {
+        co_await EndOfFrame();
+    }
+    SceneLoadingManager::loaded = true;
+    SceneLoadingManager::loading = false;
+    co_await EndOfFrame();
+    SceneLoadingManager::loaded = false;
+    gm = GameManager::gm.get();
+    if (gm && !gm->menuLoaded) {
+        if (gm->popup) gm->popup->CheckDailyReward();
+        gm->menuLoaded = true;
+    }
+}
+
+}  // namespace vh

@@ -1,0 +1,220 @@
+#include "engine/storage/preference_store.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "engine/core/log.hpp"
+#include "tests/engine/storage/temp_folder.hpp"
+
+namespace vh {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// Runs SQL on a database file directly, as another program would.
+void ExecuteSql(const std::filesystem::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+class PreferenceStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+    }
+    void TearDown() override { Log::SetEcho(true); }
+
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> warnings;
+        for (const LogLine& line : Log::Lines()) {
+            if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+        }
+        return warnings;
+    }
+    // Names in the folder that start with "preferences.db.broken-".
+    std::vector<std::string> BrokenFiles() const {
+        std::vector<std::string> broken;
+        for (const std::string& name : folder.Names()) {
+            if (name.starts_with("preferences.db.broken-")) broken.push_back(name);
+        }
+        return broken;
+    }
+    test::TempFolder folder;
+    std::filesystem::path file = folder / "preferences.db";
+};
+
+TEST_F(PreferenceStoreTest, AbsentKeysReadAsDefaults) {
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.inMemory());
+    EXPECT_EQ(store.GetInt("Coins"), 0);
+    EXPECT_EQ(store.GetString("Language"), "");
+    EXPECT_FALSE(store.HasKey("Coins"));
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(PreferenceStoreTest, IntegersAndStringsByKeyWithoutCrossReading) {
+    PreferenceStore store(file);
+    store.SetInt("Coins", 1250);
+    store.SetInt("Negative", -2147483647 - 1);
+    store.SetString("Language", "Deutsch");
+    EXPECT_EQ(store.GetInt("Coins"), 1250);
+    EXPECT_EQ(store.GetInt("Negative"), -2147483647 - 1);
+    EXPECT_EQ(store.GetString("Language"), "Deutsch");
+    EXPECT_TRUE(store.HasKey("Coins"));
+    // A key holds one value; reading it as the other type gives that type's default.
+    EXPECT_EQ(store.GetString("Coins"), "");
+    EXPECT_EQ(store.GetInt("Language"), 0);
+    store.SetString("Coins", "many");
+    EXPECT_EQ(store.GetInt("Coins"), 0);
+    EXPECT_EQ(store.GetString("Coins"), "many");
+    store.SetString("LastOpened", "");
+    EXPECT_TRUE(store.HasKey("LastOpened"));
+}
+
+TEST_F(PreferenceStoreTest, ValuesSurviveReopeningInKeyOrder) {
+    {
+        PreferenceStore store(file);
+        store.SetString("spearTip", "1_fork");
+        store.SetInt("Coins", 10);
+        store.SetInt("Coins", 11);
+        store.SetInt("DaysInRow", 3);
+    }
+    PreferenceStore reopened(file);
+    EXPECT_THAT(reopened.Entries(), ElementsAre(PreferenceEntry{"Coins", 11},
+                                                PreferenceEntry{"DaysInRow", 3},
+                                                PreferenceEntry{"spearTip", "1_fork"}));
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(PreferenceStoreTest, KeysAndValuesAreDataNotSql) {
+    const std::vector<std::string> keys = {
+        "it's",
+        "\"quoted\"",
+        "x'); DROP TABLE preferences; --",
+        "%",
+        "_",
+        "",
+        std::string("nul\0inside", 10),
+        "Stage0Score",
+    };
+    {
+        PreferenceStore store(file);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            store.SetInt(keys[i], static_cast<int>(i) + 1);
+            store.SetString(keys[i] + " text", keys[i]);
+        }
+    }
+    PreferenceStore store(file);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(store.GetInt(keys[i]), static_cast<int>(i) + 1) << keys[i];
+        EXPECT_EQ(store.GetString(keys[i] + " text"), keys[i]);
+    }
+    EXPECT_FALSE(store.HasKey("nul"));
+    EXPECT_EQ(store.Entries().size(), 2 * keys.size());
+}
+
+// Ways a preferences file can be unusable.
+void MakeGarbage(const std::filesystem::path& path) {
+    test::WriteText(path, "these are not the settings you are looking for, not at all");
+}
+void MakeDamagedPages(const std::filesystem::path& path) {
+    {
+        PreferenceStore store(path);
+        for (int i = 0; i < 400; ++i) store.SetString("key" + std::to_string(i), "value");
+    }
+    std::string bytes = test::ReadText(path);
+    for (size_t i = 4096; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(0xA5);
+    test::WriteText(path, bytes);
+}
+void MakeAnotherDatabase(const std::filesystem::path& path) {
+    ExecuteSql(path, "CREATE TABLE scores (name TEXT, points INTEGER)");
+}
+void MakeOtherColumns(const std::filesystem::path& path) {
+    ExecuteSql(path, "CREATE TABLE preferences (name TEXT, number INTEGER); PRAGMA user_version = 1;");
+}
+
+struct BrokenStoreCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& path);
+};
+
+std::string CaseName(const testing::TestParamInfo<BrokenStoreCase>& param) {
+    return param.param.name;
+}
+
+class BrokenStore : public PreferenceStoreTest,
+                    public testing::WithParamInterface<BrokenStoreCase> {};
+
+TEST_P(BrokenStore, IsMovedAsideAndANewStoreStarts) {
+    GetParam().make(file);
+    const std::string broken = test::ReadText(file);
+    {
+        PreferenceStore store(file);
+        EXPECT_FALSE(store.inMemory());
+        EXPECT_EQ(store.GetInt("Coins"), 0);
+        store.SetInt("Coins", 5);
+    }
+    ASSERT_THAT(BrokenFiles(), ElementsAre(StartsWith("preferences.db.broken-")));
+    EXPECT_EQ(test::ReadText(folder / BrokenFiles()[0]), broken) << "kept byte for byte";
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_THAT(Warnings()[0], HasSubstr(file.string()));
+    EXPECT_THAT(Warnings()[0], HasSubstr(BrokenFiles()[0]));
+    EXPECT_EQ(PreferenceStore(file).GetInt("Coins"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(PreferenceStore, BrokenStore,
+                         testing::Values(BrokenStoreCase{"Garbage", &MakeGarbage},
+                                         BrokenStoreCase{"DamagedPages", &MakeDamagedPages},
+                                         BrokenStoreCase{"AnotherDatabase", &MakeAnotherDatabase},
+                                         BrokenStoreCase{"OtherColumns", &MakeOtherColumns}),
+                         CaseName);
+
+TEST_F(PreferenceStoreTest, BrokenStoresNeverOverwriteEachOther) {
+    for (int round = 0; round < 3; ++round) {
+        test::WriteText(file, "garbage " + std::to_string(round));
+        // SQLite itself discards a journal it cannot use; one it can is moved with the store.
+        test::WriteText(file.string() + "-journal", "journal " + std::to_string(round));
+        PreferenceStore store(file);
+        EXPECT_FALSE(store.inMemory());
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-journal"));
+    }
+    std::vector<std::string> contents;
+    for (const std::string& name : BrokenFiles()) {
+        const std::string text = test::ReadText(folder / name);
+        if (text.starts_with("garbage")) contents.push_back(text);
+    }
+    std::sort(contents.begin(), contents.end());
+    EXPECT_THAT(contents, ElementsAre("garbage 0", "garbage 1", "garbage 2"));
+}
+
+TEST_F(PreferenceStoreTest, AnUncreatableFileFallsBackToMemory) {
+    // A regular file where the folder should be: nothing can be created inside it (this
+    // holds even for root, unlike a read-only folder).
+    test::WriteText(folder / "not-a-folder", "x");
+    const auto inside = folder / "not-a-folder" / "preferences.db";
+    PreferenceStore store(inside);
+    EXPECT_TRUE(store.inMemory());
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_THAT(Warnings()[0], HasSubstr(inside.string()));
+    store.SetInt("Coins", 7);
+    EXPECT_EQ(store.GetInt("Coins"), 7);
+    EXPECT_EQ(test::ReadText(folder / "not-a-folder"), "x");
+}
+
+TEST_F(PreferenceStoreTest, InMemoryStoreWorksAlone) {
+    PreferenceStore store;
+    EXPECT_TRUE(store.inMemory());
+    store.SetString("Music", "Stage1");
+    EXPECT_EQ(store.GetString("Music"), "Stage1");
+    EXPECT_TRUE(Warnings().empty());
+}
+
+}  // namespace
+}  // namespace vh
