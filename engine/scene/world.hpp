@@ -70,6 +70,13 @@ public:
     T* FindComponent() const;
 
     void AddSystem(WorldSystem* system) { systems_.push_back(system); }
+    // The plugged-in system of that type (the physics world, the renderer, ...), if any.
+    template <class T>
+    T* GetSystem() const {
+        for (WorldSystem* s : systems_)
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
     void RemoveSystem(WorldSystem* system) { std::erase(systems_, system); }
     const std::vector<WorldSystem*>& systems() const { return systems_; }
 

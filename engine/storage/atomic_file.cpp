@@ -73,8 +73,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     return true;
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path,
-                                             size_t maxBytes) {
+std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path, size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) LogFailure("Cannot read", path, errno);
@@ -86,8 +85,8 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path,
     int error = errno;
     if (ok && static_cast<uintmax_t>(info.st_size) > maxBytes) {
         ::close(fd);
-        Log::Warning("Cannot read " + path.string() + ": larger than " +
-                     std::to_string(maxBytes) + " bytes");
+        Log::Warning("Cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) +
+                     " bytes");
         return std::nullopt;
     }
     // Read until the end rather than trusting the size, which may change under us.

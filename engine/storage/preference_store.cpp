@@ -15,7 +15,7 @@ constexpr int kSchemaVersion = 1;
 
 // Resets a statement when the current use of it ends, whatever way it ends.
 class StatementUse {
-public:
+  public:
     explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
     ~StatementUse() {
         if (!statement_) return;
@@ -25,7 +25,7 @@ public:
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
 
-private:
+  private:
     sqlite3_stmt* statement_;
 };
 
@@ -81,7 +81,9 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore() { OpenInMemory(); }
+PreferenceStore::PreferenceStore() {
+    OpenInMemory();
+}
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     std::string problem;
@@ -117,7 +119,9 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     }
 }
 
-PreferenceStore::~PreferenceStore() { Close(); }
+PreferenceStore::~PreferenceStore() {
+    Close();
+}
 
 void PreferenceStore::OpenInMemory() {
     std::string problem;
@@ -168,7 +172,8 @@ PreferenceStore::OpenOutcome PreferenceStore::PrepareSchema(std::string& problem
     }
 
     int version = -1, objects = 0;
-    code = query("PRAGMA user_version", [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); });
+    code =
+        query("PRAGMA user_version", [&](sqlite3_stmt* s) { version = sqlite3_column_int(s, 0); });
     if (code == SQLITE_OK) {
         code = query("SELECT count(*) FROM sqlite_master",
                      [&](sqlite3_stmt* s) { objects = sqlite3_column_int(s, 0); });
@@ -242,8 +247,8 @@ int PreferenceStore::GetInt(std::string_view key) const {
     sqlite3_stmt* row = FindValue(key);
     if (!row || sqlite3_column_type(row, 0) != SQLITE_INTEGER) return 0;
     const sqlite3_int64 value = sqlite3_column_int64(row, 0);
-    const bool fits = value >= std::numeric_limits<int>::min() &&
-                      value <= std::numeric_limits<int>::max();
+    const bool fits =
+        value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
     return fits ? static_cast<int>(value) : 0;
 }
 
@@ -259,7 +264,9 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return FindValue(key) != nullptr;
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { Store(key, value); }
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Store(key, value);
+}
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Store(key, value);
@@ -276,8 +283,8 @@ void PreferenceStore::Store(std::string_view key, std::variant<int, std::string_
     }
     // Outside an explicit transaction the statement commits when it completes.
     if (sqlite3_step(insert_) != SQLITE_DONE) {
-        Log::Warning("Cannot store preference \"" + std::string(key) + "\": " +
-                     sqlite3_errmsg(db_));
+        Log::Warning("Cannot store preference \"" + std::string(key) +
+                     "\": " + sqlite3_errmsg(db_));
     }
 }
 

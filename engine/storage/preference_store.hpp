@@ -26,7 +26,7 @@ struct PreferenceEntry {
 };
 
 class PreferenceStore {
-public:
+  public:
     // A store kept in `file` (created when missing).
     explicit PreferenceStore(const std::filesystem::path& file);
     // A store that lives in memory only.
@@ -52,7 +52,7 @@ public:
     // The file in use; empty for an in-memory store.
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     enum class OpenOutcome { Ready, Broken, Unavailable };
     OpenOutcome Open(const std::string& location, std::string& problem);
     OpenOutcome PrepareSchema(std::string& problem);

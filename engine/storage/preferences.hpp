@@ -12,7 +12,7 @@
 namespace vh {
 
 class Preferences {
-public:
+  public:
     // The caller keeps `store` alive while it is in use.
     static void Use(PreferenceStore* store);
     static PreferenceStore& Current();

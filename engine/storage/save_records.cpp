@@ -124,8 +124,7 @@ bool ReadBoolArrayMember(const nrbf::Graph& graph, const nrbf::ClassObject& obje
 }
 
 bool ReadStringMember(const nrbf::Graph& graph, const nrbf::ClassObject& object,
-                      std::string_view name, std::optional<std::string>& out,
-                      std::string& error) {
+                      std::string_view name, std::optional<std::string>& out, std::string& error) {
     const nrbf::Value* value = object.Find(name);
     if (!value || std::holds_alternative<nrbf::Null>(*value)) return true;
     const auto* text = graph.Resolve<nrbf::StringObject>(*value);
@@ -162,8 +161,8 @@ nrbf::ClassLayout ItemSaveLayout() {
 nrbf::Result<std::vector<uint8_t>> EncodeLevelSaves(std::span<const LevelSaveRecord> records) {
     return EncodeRecordArray(
         records, LevelSaveLayout(), [](nrbf::Graph& graph, const LevelSaveRecord& record) {
-            nrbf::Value coins = record.coinsInfo ? BoolArray(graph, *record.coinsInfo)
-                                                 : nrbf::Value(nrbf::Null{});
+            nrbf::Value coins =
+                record.coinsInfo ? BoolArray(graph, *record.coinsInfo) : nrbf::Value(nrbf::Null{});
             return std::vector<nrbf::Value>{nrbf::Primitive(record.levelMinTries),
                                             nrbf::Primitive(record.levelHighScore),
                                             nrbf::Primitive(record.completed), coins};
@@ -186,9 +185,9 @@ nrbf::Result<std::vector<uint8_t>> EncodeItemSaves(std::span<const ItemSaveRecor
     return EncodeRecordArray(
         records, ItemSaveLayout(), [](nrbf::Graph& graph, const ItemSaveRecord& record) {
             // Every name is its own string object, as each record's name is in the game.
-            nrbf::Value name = record.itemName ? nrbf::Value(graph.Add(nrbf::StringObject{
-                                                     *record.itemName}))
-                                               : nrbf::Value(nrbf::Null{});
+            nrbf::Value name = record.itemName
+                                   ? nrbf::Value(graph.Add(nrbf::StringObject{*record.itemName}))
+                                   : nrbf::Value(nrbf::Null{});
             return std::vector<nrbf::Value>{name, nrbf::Primitive(record.bought)};
         });
 }

@@ -11,14 +11,14 @@
 namespace vh::nrbf {
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     size_t offset() const { return offset_; }
     size_t remaining() const { return bytes_.size() - offset_; }
 
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     bool Read(T& out) {
         if (remaining() < sizeof(T)) return false;
         static_assert(std::endian::native == std::endian::little, "big-endian hosts unsupported");
@@ -31,7 +31,7 @@ public:
     // A string prefixed by its byte length as a 7-bit varint of 1 to 5 bytes.
     bool ReadLengthPrefixedString(std::string& out);
 
-private:
+  private:
     std::span<const uint8_t> bytes_;
     size_t offset_ = 0;
 };

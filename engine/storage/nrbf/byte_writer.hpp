@@ -11,9 +11,9 @@
 namespace vh::nrbf {
 
 class ByteWriter {
-public:
+  public:
     template <class T>
-        requires std::is_arithmetic_v<T>
+    requires std::is_arithmetic_v<T>
     void Write(T value) {
         static_assert(std::endian::native == std::endian::little, "big-endian hosts unsupported");
         uint8_t raw[sizeof(T)];
@@ -26,7 +26,7 @@ public:
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     std::vector<uint8_t> Take() { return std::move(bytes_); }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
 };
 

@@ -20,24 +20,14 @@ PrimitiveType PrimitiveTypeOf(const Primitive& primitive) {
 }
 
 const char* PrimitiveTypeName(PrimitiveType type) {
-    switch (type) {
-        case PrimitiveType::Boolean: return "Boolean";
-        case PrimitiveType::Byte: return "Byte";
-        case PrimitiveType::Char: return "Char";
-        case PrimitiveType::Decimal: return "Decimal";
-        case PrimitiveType::Double: return "Double";
-        case PrimitiveType::Int16: return "Int16";
-        case PrimitiveType::Int32: return "Int32";
-        case PrimitiveType::Int64: return "Int64";
-        case PrimitiveType::SByte: return "SByte";
-        case PrimitiveType::Single: return "Single";
-        case PrimitiveType::TimeSpan: return "TimeSpan";
-        case PrimitiveType::DateTime: return "DateTime";
-        case PrimitiveType::UInt16: return "UInt16";
-        case PrimitiveType::UInt32: return "UInt32";
-        case PrimitiveType::UInt64: return "UInt64";
-    }
-    return "unknown";
+    // Indexed by the type's code; 4 is unused by the format.
+    static constexpr const char* kNames[] = {
+        "unknown",  "Boolean",  "Byte",   "Char",   "unknown", "Decimal",
+        "Double",   "Int16",    "Int32",  "Int64",  "SByte",   "Single",
+        "TimeSpan", "DateTime", "UInt16", "UInt32", "UInt64",
+    };
+    const auto code = static_cast<size_t>(type);
+    return code < std::size(kNames) ? kNames[code] : "unknown";
 }
 
 const Value* ClassObject::Find(std::string_view memberName) const {

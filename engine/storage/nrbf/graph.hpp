@@ -103,7 +103,7 @@ struct ArrayObject {
 using Object = std::variant<ClassObject, StringObject, ArrayObject>;
 
 class Graph {
-public:
+  public:
     int32_t rootId = 0;
     std::map<int32_t, Object> objects;
 

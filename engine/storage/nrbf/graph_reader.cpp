@@ -23,7 +23,7 @@ std::string Hex(uint8_t code) {
 }
 
 class GraphReader {
-public:
+  public:
     explicit GraphReader(std::span<const uint8_t> bytes) : in_(bytes) {}
 
     Result<Graph> Read() {
@@ -33,7 +33,7 @@ public:
         return Result<Graph>::Success(std::move(graph_));
     }
 
-private:
+  private:
     bool Fail(std::string_view what) {
         error_ = "at byte " + std::to_string(in_.offset()) + ": " + std::string(what);
         return false;
@@ -71,7 +71,8 @@ private:
             uint8_t code = 0;
             if (!in_.Read(code)) return Fail("the stream ends before its message end record");
             switch (static_cast<RecordType>(code)) {
-                case RecordType::MessageEnd: return true;  // anything after it is not ours
+                case RecordType::MessageEnd:
+                    return true;  // anything after it is not ours
                 case RecordType::BinaryLibrary:
                     if (!ReadLibrary()) return false;
                     break;
@@ -89,7 +90,8 @@ private:
                     if (!ReadRecord(code, ignored, 0)) return false;
                     break;
                 }
-                default: return Fail("unexpected record " + Hex(code) + " between objects");
+                default:
+                    return Fail("unexpected record " + Hex(code) + " between objects");
             }
         }
     }
@@ -140,8 +142,10 @@ private:
                 if (!Take(id) || !TakeString(text)) return false;
                 return Store(id, StringObject{std::move(text)}, out);
             }
-            case RecordType::BinaryArray: return ReadBinaryArray(out, depth);
-            case RecordType::ArraySinglePrimitive: return ReadPrimitiveArray(out);
+            case RecordType::BinaryArray:
+                return ReadBinaryArray(out, depth);
+            case RecordType::ArraySinglePrimitive:
+                return ReadPrimitiveArray(out);
             case RecordType::ArraySingleObject:
                 return ReadSingleArray({BinaryType::Object, PrimitiveType::Int32, {}, {}}, out,
                                        depth);
@@ -164,10 +168,14 @@ private:
                 out = ObjectRef{id};  // may point forward; checked once the stream is read
                 return true;
             }
-            case RecordType::ObjectNull: out = Null{}; return true;
+            case RecordType::ObjectNull:
+                out = Null{};
+                return true;
             case RecordType::ObjectNullMultiple256:
-            case RecordType::ObjectNullMultiple: return Fail("a null run outside an array");
-            default: return Fail("unexpected record " + Hex(code) + " where a value belongs");
+            case RecordType::ObjectNullMultiple:
+                return Fail("a null run outside an array");
+            default:
+                return Fail("unexpected record " + Hex(code) + " where a value belongs");
         }
     }
 
@@ -246,10 +254,12 @@ private:
                 type.primitive = static_cast<PrimitiveType>(primitive);
                 return true;
             }
-            case BinaryType::SystemClass: return TakeString(type.className);
+            case BinaryType::SystemClass:
+                return TakeString(type.className);
             case BinaryType::Class:
                 return TakeString(type.className) && TakeLibrary(type.library);
-            default: return true;
+            default:
+                return true;
         }
     }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxDepth = 64;  // value types nested in value types; deeper means a cycle
 
 class GraphWriter {
-public:
+  public:
     explicit GraphWriter(const Graph& graph) : graph_(graph) {}
 
     Result<std::vector<uint8_t>> Write() {
@@ -34,7 +34,7 @@ public:
         return Result<std::vector<uint8_t>>::Success(out_.Take());
     }
 
-private:
+  private:
     static Result<std::vector<uint8_t>> Failed(std::string error) {
         return Result<std::vector<uint8_t>>::Failure(std::move(error));
     }
@@ -153,12 +153,15 @@ private:
             case BinaryType::PrimitiveArray:
                 out_.Write(static_cast<uint8_t>(type.primitive));
                 break;
-            case BinaryType::SystemClass: out_.WriteLengthPrefixedString(type.className); break;
+            case BinaryType::SystemClass:
+                out_.WriteLengthPrefixedString(type.className);
+                break;
             case BinaryType::Class:
                 out_.WriteLengthPrefixedString(type.className);
                 out_.Write(LibraryId(type.library));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 

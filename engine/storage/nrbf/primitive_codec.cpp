@@ -54,20 +54,28 @@ bool ReadPrimitive(ByteReader& in, PrimitiveType type, Primitive& out) {
             out = byte != 0;
             return true;
         }
-        case PrimitiveType::Byte: return ReadAs<uint8_t>(in, out);
-        case PrimitiveType::Char: return ReadChar(in, out);
+        case PrimitiveType::Byte:
+            return ReadAs<uint8_t>(in, out);
+        case PrimitiveType::Char:
+            return ReadChar(in, out);
         case PrimitiveType::Decimal: {
             std::string text;
             if (!in.ReadLengthPrefixedString(text)) return false;
             out = Decimal{std::move(text)};
             return true;
         }
-        case PrimitiveType::Double: return ReadAs<double>(in, out);
-        case PrimitiveType::Int16: return ReadAs<int16_t>(in, out);
-        case PrimitiveType::Int32: return ReadAs<int32_t>(in, out);
-        case PrimitiveType::Int64: return ReadAs<int64_t>(in, out);
-        case PrimitiveType::SByte: return ReadAs<int8_t>(in, out);
-        case PrimitiveType::Single: return ReadAs<float>(in, out);
+        case PrimitiveType::Double:
+            return ReadAs<double>(in, out);
+        case PrimitiveType::Int16:
+            return ReadAs<int16_t>(in, out);
+        case PrimitiveType::Int32:
+            return ReadAs<int32_t>(in, out);
+        case PrimitiveType::Int64:
+            return ReadAs<int64_t>(in, out);
+        case PrimitiveType::SByte:
+            return ReadAs<int8_t>(in, out);
+        case PrimitiveType::Single:
+            return ReadAs<float>(in, out);
         case PrimitiveType::TimeSpan: {
             int64_t ticks = 0;
             if (!in.Read(ticks)) return false;
@@ -80,9 +88,12 @@ bool ReadPrimitive(ByteReader& in, PrimitiveType type, Primitive& out) {
             out = DateTime{raw};
             return true;
         }
-        case PrimitiveType::UInt16: return ReadAs<uint16_t>(in, out);
-        case PrimitiveType::UInt32: return ReadAs<uint32_t>(in, out);
-        case PrimitiveType::UInt64: return ReadAs<uint64_t>(in, out);
+        case PrimitiveType::UInt16:
+            return ReadAs<uint16_t>(in, out);
+        case PrimitiveType::UInt32:
+            return ReadAs<uint32_t>(in, out);
+        case PrimitiveType::UInt64:
+            return ReadAs<uint64_t>(in, out);
     }
     return false;
 }

@@ -9,7 +9,7 @@ namespace vh::nrbf {
 
 template <class T>
 class Result {
-public:
+  public:
     static Result Success(T value) {
         Result result;
         result.value_ = std::move(value);
@@ -29,7 +29,7 @@ public:
     // Empty when ok().
     const std::string& error() const { return error_; }
 
-private:
+  private:
     Result() = default;
     std::optional<T> value_;
     std::string error_;

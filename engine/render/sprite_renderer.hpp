@@ -1,0 +1,29 @@
+#pragma once
+// Draws one sprite at its object's pose. A sprite is a cooked PNG under sprites/ named
+// without extension; 100 px are one world unit; the pivot is a fraction of the sprite
+// (0.5, 0.5 = centre). Drawing order: sortingOrder, then depth (z, nearer last).
+#include <string>
+
+#include "engine/math/vec.hpp"
+#include "engine/scene/component.hpp"
+
+namespace vh {
+
+struct SpriteRef {
+    std::string assetName;  // "" = no sprite
+    bool operator==(const SpriteRef&) const = default;
+};
+
+class SpriteRenderer : public Behaviour {
+public:
+    SpriteRef sprite;
+    Color color{};
+    int sortingOrder = 0;
+    Vec2 pivot{0.5f, 0.5f};
+    bool flipX = false;
+    bool flipY = false;
+
+    void Reflect(Reflector& r) override;
+};
+
+}  // namespace vh
