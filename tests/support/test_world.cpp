@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/assets.hpp"
+#include "engine/platform/file_request.hpp"
 #include "game/core/component_list.hpp"
 
 namespace vh::test {
@@ -16,6 +17,7 @@ TestWorld::TestWorld(const std::filesystem::path& assets) {
     library.MakeCurrent();
     world.scenes().SetSource(&library);
     world.scenes().SetDeterministic(true);
+    FileRequest::SetDeterministic(true);
 }
 
 TestWorld::~TestWorld() = default;

@@ -127,8 +127,7 @@ struct ItemCase {
 
 // Item arrays of five elements: "a" bought, three nulls, "a" again not bought.
 std::vector<ItemCase> ItemCases() {
-    const std::vector<ItemSaveRecord> expected = {
-        {"a", true}, {}, {}, {}, {"a", false}};
+    const std::vector<ItemSaveRecord> expected = {{"a", true}, {}, {}, {}, {"a", false}};
     auto itemArray = [](StreamBuilder& s) {
         s.header(1).library(2, kLibrary).classArray(1, 5, "ItemSave", 2).ref(3);
     };
@@ -248,14 +247,14 @@ std::vector<BadCase> BadCases() {
     add("other version", StreamBuilder{}.u8(0).i32(1).i32(-1).i32(2).i32(0).end(), "version");
     add("no message end", StreamBuilder{}.header().boolArray(1, {1}), "message end");
     add("root missing", StreamBuilder{}.header(5).boolArray(1, {1}).end(), "root");
-    add("dangling reference",
-        StreamBuilder{}.header().u8(0x10).i32(1).i32(1).ref(77).end(), "object 77");
+    add("dangling reference", StreamBuilder{}.header().u8(0x10).i32(1).i32(1).ref(77).end(),
+        "object 77");
     add("id used twice", StreamBuilder{}.header().boolArray(1, {1}).boolArray(1, {0}).end(),
         "used twice");
-    add("library defined twice",
-        StreamBuilder{}.header().library(2, "a").library(2, "b").end(), "twice");
-    add("unknown library",
-        StreamBuilder{}.header().classArray(1, 0, "LevelSave", 9).end(), "library id 9");
+    add("library defined twice", StreamBuilder{}.header().library(2, "a").library(2, "b").end(),
+        "twice");
+    add("unknown library", StreamBuilder{}.header().classArray(1, 0, "LevelSave", 9).end(),
+        "library id 9");
     add("class of unknown layout",
         StreamBuilder{}.header().u8(0x10).i32(1).i32(1).u8(0x01).i32(-2).i32(-9).end(),
         "unknown class");
@@ -273,8 +272,8 @@ std::vector<BadCase> BadCases() {
         "string");
     add("null run beyond the array",
         StreamBuilder{}.header().u8(0x10).i32(1).i32(2).raw({0x0D, 3}).end(), "does not fit");
-    add("empty null run",
-        StreamBuilder{}.header().u8(0x10).i32(1).i32(2).u8(0x0E).i32(0).end(), "does not fit");
+    add("empty null run", StreamBuilder{}.header().u8(0x10).i32(1).i32(2).u8(0x0E).i32(0).end(),
+        "does not fit");
     add("null run as a member",
         StreamBuilder{}.header().u8(0x04).i32(1).str("C").i32(1).str("m").u8(2).raw({0x0D, 2}),
         "outside an array");

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/storage/nrbf/graph_reader.hpp"
 #include "engine/storage/save_records.hpp"
 #include "tests/engine/storage/stream_builder.hpp"
 
@@ -55,6 +56,20 @@ TEST(GraphWriter, ItemSavesAsDotNetLaysThemOut) {
     auto written = EncodeItemSaves(records);
     ASSERT_TRUE(written.ok()) << written.error();
     EXPECT_EQ(written.value(), expected.bytes);
+}
+
+// A file in .NET's layout read into a graph and written again comes out byte for byte.
+TEST(GraphWriter, RewritingAReadFileKeepsEveryByte) {
+    const std::vector<LevelSaveRecord> levels = {{1, 2, true, std::vector<bool>{true}},
+                                                 {0, 0, false, std::nullopt}};
+    const std::vector<ItemSaveRecord> items = {{"1_default", true}, {std::nullopt, false}};
+    for (const auto& file : {EncodeLevelSaves(levels).value(), EncodeItemSaves(items).value()}) {
+        auto graph = nrbf::ReadGraph(file);
+        ASSERT_TRUE(graph.ok()) << graph.error();
+        auto rewritten = nrbf::WriteGraph(graph.value());
+        ASSERT_TRUE(rewritten.ok()) << rewritten.error();
+        EXPECT_EQ(rewritten.value(), file);
+    }
 }
 
 std::shared_ptr<const nrbf::ClassLayout> NamedLayout() {

@@ -23,7 +23,7 @@ void ExecuteSql(const std::filesystem::path& path, const char* sql) {
 }
 
 class PreferenceStoreTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -87,22 +87,16 @@ TEST_F(PreferenceStoreTest, ValuesSurviveReopeningInKeyOrder) {
         store.SetInt("DaysInRow", 3);
     }
     PreferenceStore reopened(file);
-    EXPECT_THAT(reopened.Entries(), ElementsAre(PreferenceEntry{"Coins", 11},
-                                                PreferenceEntry{"DaysInRow", 3},
-                                                PreferenceEntry{"spearTip", "1_fork"}));
+    EXPECT_THAT(reopened.Entries(),
+                ElementsAre(PreferenceEntry{"Coins", 11}, PreferenceEntry{"DaysInRow", 3},
+                            PreferenceEntry{"spearTip", "1_fork"}));
     EXPECT_TRUE(Warnings().empty());
 }
 
 TEST_F(PreferenceStoreTest, KeysAndValuesAreDataNotSql) {
     const std::vector<std::string> keys = {
-        "it's",
-        "\"quoted\"",
-        "x'); DROP TABLE preferences; --",
-        "%",
-        "_",
-        "",
-        std::string("nul\0inside", 10),
-        "Stage0Score",
+        "it's", "\"quoted\"", "x'); DROP TABLE preferences; --", "%",
+        "_",    "",           std::string("nul\0inside", 10),    "Stage0Score",
     };
     {
         PreferenceStore store(file);
@@ -137,7 +131,8 @@ void MakeAnotherDatabase(const std::filesystem::path& path) {
     ExecuteSql(path, "CREATE TABLE scores (name TEXT, points INTEGER)");
 }
 void MakeOtherColumns(const std::filesystem::path& path) {
-    ExecuteSql(path, "CREATE TABLE preferences (name TEXT, number INTEGER); PRAGMA user_version = 1;");
+    ExecuteSql(path,
+               "CREATE TABLE preferences (name TEXT, number INTEGER); PRAGMA user_version = 1;");
 }
 
 struct BrokenStoreCase {

@@ -8,7 +8,7 @@ namespace vh {
 namespace {
 
 class PreferencesTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();

@@ -29,7 +29,7 @@ TEST(SaveRecords, LevelSavesRoundTrip) {
 
 TEST(SaveRecords, ItemSavesRoundTrip) {
     const std::vector<ItemSaveRecord> items = {
-        {"1_default", true}, {"1_fork", false}, {std::nullopt, false},
+        {"1_default", true}, {"1_fork", false},   {std::nullopt, false},
         {"", true},          {"2_ünïcode", true}, {std::string(300, 'x'), false},
     };
     auto encoded = EncodeItemSaves(items);

@@ -8,7 +8,7 @@
 namespace vh::test {
 
 class StreamBuilder {
-public:
+  public:
     StreamBuilder& u8(uint8_t value) {
         bytes.push_back(value);
         return *this;
@@ -28,9 +28,7 @@ public:
         bytes.insert(bytes.end(), text.begin(), text.end());
         return *this;
     }
-    StreamBuilder& header(int32_t rootId = 1) {
-        return u8(0x00).i32(rootId).i32(-1).i32(1).i32(0);
-    }
+    StreamBuilder& header(int32_t rootId = 1) { return u8(0x00).i32(rootId).i32(-1).i32(1).i32(0); }
     StreamBuilder& library(int32_t id, std::string_view name) { return u8(0x0C).i32(id).str(name); }
     StreamBuilder& end() { return u8(0x0B); }
     // A root array of `length` objects of class `className` from library `libraryId`.

@@ -12,7 +12,7 @@
 namespace vh::test {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vh-storage-XXXXXX").string();
@@ -38,7 +38,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -1,0 +1,30 @@
+# A first launch on an empty data folder ends in the main menu with the first-launch keys
+# stored; a second launch on the same folder is no longer the first.
+include(${CMAKE_CURRENT_LIST_DIR}/support/scenario_support.cmake)
+file(REMOVE_RECURSE ${WORK})
+set(data ${WORK}/data)
+
+run_game(${WORK}/first.json ${data} --frames 300)
+dump_get(active ${WORK}/first.json scenes 0 active)
+dump_get(name ${WORK}/first.json scenes 0 name)
+expect_eq("${name}/${active}" "MainMenu/ON" "first scene")
+file(READ ${WORK}/first.json json)
+if(json MATCHES "\"LoadingScene\"")
+    message(FATAL_ERROR "LoadingScene is still loaded")
+endif()
+foreach(pair "FirstLaunch=1" "FirstGoogleAutoLogin=1" "GoogleAutoLogin=1" "Music=Stage1"
+             "Language=English")
+    string(REPLACE "=" ";" kv ${pair})
+    list(GET kv 0 key)
+    list(GET kv 1 want)
+    dump_get(value ${WORK}/first.json prefs ${key})
+    expect_eq("${value}" "${want}" "pref ${key}")
+endforeach()
+find_component(gm ${WORK}/first.json GameManager)
+dump_get(first ${WORK}/first.json ${gm} firstLaunch)
+expect_eq("${first}" "ON" "firstLaunch of the first run")
+
+run_game(${WORK}/second.json ${data} --frames 300)
+find_component(gm ${WORK}/second.json GameManager)
+dump_get(first ${WORK}/second.json ${gm} firstLaunch)
+expect_eq("${first}" "OFF" "firstLaunch of the second run")
