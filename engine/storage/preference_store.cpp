@@ -2,11 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
+#include <iterator>
 #include <limits>
-#include <system_error>
+#include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/broken_file.hpp"
 
 namespace vh {
 namespace {
@@ -48,37 +49,6 @@ bool MeansBroken(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof(text), "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-// Renames a broken store and its journal files out of the way, to a name no earlier
-// broken store has. Returns the new name, or empty when the store could not be moved.
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".broken-" + UtcStamp();
-    std::filesystem::path target = base;
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(target, error) || error; ++n) {
-        if (error || n > 1000) return {};
-        target = base + "-" + std::to_string(n);
-    }
-    std::filesystem::rename(file, target, error);
-    if (error) return {};
-    // A journal left beside the new store would be played back into it.
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        const std::filesystem::path sidecar = file.string() + suffix;
-        if (!std::filesystem::exists(sidecar, error)) continue;
-        std::filesystem::rename(sidecar, target.string() + suffix, error);
-        if (error) return {};
-    }
-    return target;
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore() {
@@ -90,7 +60,9 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     OpenOutcome outcome = Open(file.string(), problem);
     if (outcome == OpenOutcome::Broken) {
         Close();
-        const std::filesystem::path movedTo = MoveAside(file);
+        // A journal left beside the new store would be played back into it.
+        const std::filesystem::path movedTo =
+            MoveBrokenFileAside(file, {"-journal", "-wal", "-shm"});
         if (movedTo.empty()) {
             Log::Warning("Preferences " + file.string() + " are unreadable (" + problem +
                          ") and cannot be moved aside; settings will not be kept this run");

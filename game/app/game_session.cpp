@@ -10,6 +10,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/file_request.hpp"
+#include "engine/platform/random.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/app/input_actions.hpp"
@@ -60,6 +61,7 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     world_->scenes().SetSource(&library_);
     world_->scenes().SetDeterministic(options_.headless);
     FileRequest::SetDeterministic(options_.headless);
+    if (options_.headless) Random::Seed(1);
 
     frontEnd_ = CreateFrontEnd(options_.headless);
     if (!options_.inputFile.empty()) script_ = InputScript::FromFile(options_.inputFile);

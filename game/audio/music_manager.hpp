@@ -1,19 +1,67 @@
 #pragma once
-// Plays the named song arrays ("Stage1", ...).
+// Background music from named playlists ("Stage1", ...). The current playlist's songs play
+// one after another in random order with fades between them; switching playlists fades the
+// old song out and the new one in. Fades move 0.025 of volume per frame, in real frames:
+// they go on while the game is paused.
 #include <string>
+#include <vector>
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/serial/reflect.hpp"
 
 namespace vh {
 
+struct Song {
+    AudioClipRef Clip;
+    float Volume = 1;  // 0..1
+
+    void Reflect(Reflector& r) {
+        r.Field("Clip", Clip);
+        r.Field("Volume", Volume);
+    }
+};
+
+struct SongsArray {
+    std::vector<Song> AllSongs;  // at least one
+    std::string ArrayName;
+
+    void Reflect(Reflector& r) {
+        r.Field("AllSongs", AllSongs);
+        r.Field("ArrayName", ArrayName);
+    }
+};
+
 class MusicManager : public Behaviour {
 public:
-    std::string currentArray;
+    Ref<AudioSource> musicAudioSource;
+    std::vector<SongsArray> allSongsArrays;
+    bool muted = false;
+    std::string currentArrayName;
+    float songVolume = 0;
+    SpriteRef musicIconEnabled;
+    SpriteRef musicIconDisabled;
+    CoHandle changeMusicCo;
+    CoHandle turnUpVolumeCo;
+    CoHandle turnDownVolumeCo;
 
-    // Starts the named song array; an array whose name contains "Stage" is remembered
-    // as the one to play after the next start.
+    void Awake() override;
+
     void ChangeMusicArray(const std::string& arrayName);
+    Co ChangeMusic();
+    Co TurnDownVolume(float step);
+    Co TurnUpVolume(float step);
+    void ChooseNextSong();
+    int GetArrayIndex() const;
+    bool SongsArrayExists(const std::string& arrayName) const;
+    void ToggleMute();
+    void RefreshIcons();
+
     void Reflect(Reflector& r) override;
+
+private:
+    AudioSource* Source();
 };
 
 }  // namespace vh

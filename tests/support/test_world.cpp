@@ -4,6 +4,7 @@
 
 #include "engine/platform/assets.hpp"
 #include "engine/platform/file_request.hpp"
+#include "engine/platform/random.hpp"
 #include "game/core/component_list.hpp"
 
 namespace vh::test {
@@ -18,6 +19,7 @@ TestWorld::TestWorld(const std::filesystem::path& assets) {
     world.scenes().SetSource(&library);
     world.scenes().SetDeterministic(true);
     FileRequest::SetDeterministic(true);
+    Random::Seed(1);
 }
 
 TestWorld::~TestWorld() = default;
