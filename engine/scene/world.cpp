@@ -23,9 +23,13 @@ World::World()
 }
 
 World::~World() {
+    Clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+void World::Clear() {
     scenes_->DestroyAll();
     while (!persistent_->roots_.empty()) DestroyNow(*persistent_->roots_.back());
-    if (g_current == this) g_current = nullptr;
 }
 
 World& World::Current() { return *g_current; }

@@ -39,6 +39,9 @@ public:
     static World* CurrentOrNull();
     void MakeCurrent();
 
+    // Destroys every object of every scene, the persistent ones too (handlers run).
+    void Clear();
+
     // One frame of realDelta seconds, in the engine's fixed order.
     void Frame(float realDelta);
 

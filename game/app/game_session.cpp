@@ -6,7 +6,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/anim/animation_system.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/file_request.hpp"
@@ -63,6 +67,7 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     FileRequest::SetDeterministic(options_.headless);
     if (options_.headless) Random::Seed(1);
 
+    InstallSystems();
     frontEnd_ = CreateFrontEnd(options_.headless);
     if (!options_.inputFile.empty()) script_ = InputScript::FromFile(options_.inputFile);
     RegisterInputActions(script_);
@@ -72,7 +77,21 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     world_->scenes().ProcessOperations();
 }
 
+void GameSession::InstallSystems() {
+    auto physics = PhysicsWorld::Install(*world_);
+    physics->SetGravity(GameConfig::Current().gravity);
+    systems_.push_back(std::move(physics));
+    systems_.push_back(std::make_unique<AnimationSystem>(*world_));
+    systems_.push_back(std::make_unique<ParticleSystem>(*world_));
+    systems_.push_back(std::make_unique<AudioSystem>(*world_, !options_.headless));
+    for (size_t i = 1; i < systems_.size(); ++i) world_->AddSystem(systems_[i].get());
+}
+
 GameSession::~GameSession() {
+    // Scenes go first, while every system can still see its objects leave.
+    world_->Clear();
+    for (auto& system : systems_) world_->RemoveSystem(system.get());
+    systems_.clear();
     world_.reset();
     Preferences::Use(nullptr);
 }

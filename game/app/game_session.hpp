@@ -28,6 +28,7 @@ public:
     long long frame() const { return frame_; }
 
 private:
+    void InstallSystems();
     void Advance(float realDelta);
     void ChangeSceneWhenMenuReady();
     bool WriteDump();
@@ -35,6 +36,8 @@ private:
     RunOptions options_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<World> world_;
+    // Physics, animation, particles, audio: removed and destroyed before the world.
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
     SceneLibrary library_;
     std::unique_ptr<FrontEnd> frontEnd_;
     InputScript script_;
