@@ -1,0 +1,214 @@
+#include "engine/physics/body_sync.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/scene/game_object.hpp"
+
+namespace vh {
+namespace {
+
+b2BodyType ToB2(BodyType type) {
+    switch (type) {
+        case BodyType::Kinematic: return b2_kinematicBody;
+        case BodyType::Static: return b2_staticBody;
+        default: return b2_dynamicBody;
+    }
+}
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+
+int Depth(const GameObject& o) {
+    int depth = 0;
+    for (const GameObject* p = o.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+BodySync::~BodySync() {
+    for (Rigidbody2D* rb : bodies_) rb->body_ = nullptr;
+}
+
+void BodySync::Enlist(Rigidbody2D& rb) {
+    if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
+    rb.settingsDirty_ = true;
+}
+
+void BodySync::Forget(Rigidbody2D& rb) {
+    std::erase(bodies_, &rb);
+    std::erase_if(movers_, [&](const Mover& m) { return m.rb == &rb; });
+}
+
+b2Body* BodySync::BodyOf(const Rigidbody2D& rb) { return rb.body_; }
+
+bool BodySync::Sync() {
+    bool created = false;
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->settingsDirty_) continue;
+        rb->settingsDirty_ = false;
+        if (rb->body_) {
+            Apply(*rb);
+        } else if (rb->IsActiveAndEnabled()) {
+            Create(*rb);
+            created = true;
+        }
+    }
+    return created;
+}
+
+void BodySync::Create(Rigidbody2D& rb) {
+    Vec2 pos = rb.transform().Position().xy();
+    float rot = rb.transform().Rotation();
+    b2BodyDef def;
+    def.type = ToB2(rb.bodyType_);
+    def.position = ToB2(pos);
+    def.angle = rot * kDegToRad;
+    def.enabled = false;  // Apply switches it on with the rest of the settings
+    rb.body_ = world_.CreateBody(&def);
+    rb.syncedPosition_ = pos;
+    rb.syncedRotation_ = rot;
+    rb.frozenPosition_ = pos;
+    Apply(rb);
+    rb.body_->SetLinearVelocity(ToB2(rb.velocity_));
+    rb.body_->SetAngularVelocity(rb.angularVelocity_ * kDegToRad);
+}
+
+void BodySync::Apply(Rigidbody2D& rb) {
+    b2Body* b = rb.body_;
+    if (b->GetType() != ToB2(rb.bodyType_)) b->SetType(ToB2(rb.bodyType_));
+    bool frozenY = HasFlag(rb.constraints_, RigidbodyConstraints::FreezePositionY);
+    b->SetGravityScale(frozenY ? 0.f : rb.gravityScale_);
+    b->SetLinearDamping(rb.linearDrag_);
+    b->SetAngularDamping(rb.angularDrag_);
+    b->SetBullet(rb.bullet_);
+    if (b->IsFixedRotation() != rb.freezeRotation()) b->SetFixedRotation(rb.freezeRotation());
+    bool enabled = rb.simulated_ && rb.IsActiveAndEnabled();
+    if (enabled && !b->IsEnabled()) {
+        TakeOverTransform(rb);
+        b->SetEnabled(true);
+    } else if (!enabled && b->IsEnabled()) {
+        b->SetEnabled(false);
+    }
+    ApplyMass(rb);
+}
+
+void BodySync::ApplyMass(Rigidbody2D& rb) {
+    b2Body* b = rb.body_;
+    if (!b || b->GetType() != b2_dynamicBody) return;
+    b->ResetMassData();
+    if (rb.useAutoMass_ || rb.mass_ <= 0) return;
+    b2MassData md;
+    b->GetMassData(&md);
+    // Keep the shape's distribution of inertia, scaled to the requested mass.
+    float offsetSq = b2Dot(md.center, md.center);
+    float ratio = md.mass > 0 ? rb.mass_ / md.mass : 0.f;
+    float centralI = md.I - md.mass * offsetSq;
+    md.I = centralI * ratio + rb.mass_ * offsetSq;
+    md.mass = rb.mass_;
+    b->SetMassData(&md);
+}
+
+void BodySync::TakeOverTransform(Rigidbody2D& rb) {
+    Vec2 pos = rb.transform().Position().xy();
+    float rot = rb.transform().Rotation();
+    rb.body_->SetTransform(ToB2(pos), rot * kDegToRad);
+    rb.syncedPosition_ = pos;
+    rb.syncedRotation_ = rot;
+    rb.frozenPosition_ = pos;
+}
+
+void BodySync::DestroyBody(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    world_.DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    std::erase_if(movers_, [&](const Mover& m) { return m.rb == &rb; });
+}
+
+void BodySync::BeforeStep(float dt) {
+    movers_.clear();
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled()) continue;
+        Vec2 pos = rb->transform().Position().xy();
+        float rot = rb->transform().Rotation();
+        if (pos != rb->syncedPosition_ || rot != rb->syncedRotation_) {
+            // A kinematic body moved by game code travels there during the step, so it
+            // carries and pushes what it meets; anything else jumps.
+            if (rb->bodyType_ == BodyType::Kinematic && !rb->hasMoveTarget_ &&
+                !rb->hasMoveRotation_) {
+                rb->movePosition_ = pos;
+                rb->moveRotation_ = rot;
+                rb->hasMoveTarget_ = rb->hasMoveRotation_ = true;
+            } else {
+                b->SetTransform(ToB2(pos), rot * kDegToRad);
+                rb->frozenPosition_ = pos;
+            }
+            rb->syncedPosition_ = pos;
+            rb->syncedRotation_ = rot;
+        }
+        if (rb->pendingForce_ != Vec2{}) b->ApplyForceToCenter(ToB2(rb->pendingForce_), true);
+        if (rb->pendingTorque_ != 0) b->ApplyTorque(rb->pendingTorque_, true);
+        if (rb->pendingImpulse_ != Vec2{})
+            b->ApplyLinearImpulseToCenter(ToB2(rb->pendingImpulse_), true);
+        if (rb->pendingAngularImpulse_ != 0) b->ApplyAngularImpulse(rb->pendingAngularImpulse_, true);
+        rb->pendingForce_ = rb->pendingImpulse_ = {};
+        rb->pendingTorque_ = rb->pendingAngularImpulse_ = 0;
+
+        if ((rb->hasMoveTarget_ || rb->hasMoveRotation_) && dt > 0) {
+            movers_.push_back({rb, b->GetLinearVelocity(), b->GetAngularVelocity()});
+            b2Vec2 v = b->GetLinearVelocity();
+            float w = b->GetAngularVelocity();
+            if (rb->hasMoveTarget_) v = (1.f / dt) * (ToB2(rb->movePosition_) - b->GetPosition());
+            if (rb->hasMoveRotation_) w = (rb->moveRotation_ * kDegToRad - b->GetAngle()) / dt;
+            b->SetLinearVelocity(v);
+            b->SetAngularVelocity(w);
+            b->SetAwake(true);
+        }
+        rb->hasMoveTarget_ = rb->hasMoveRotation_ = false;
+
+        bool frozenX = HasFlag(rb->constraints_, RigidbodyConstraints::FreezePositionX);
+        bool frozenY = HasFlag(rb->constraints_, RigidbodyConstraints::FreezePositionY);
+        if (frozenX || frozenY) {
+            b2Vec2 v = b->GetLinearVelocity();
+            if (frozenX) v.x = 0;
+            if (frozenY) v.y = 0;
+            b->SetLinearVelocity(v);
+        }
+    }
+}
+
+void BodySync::AfterStep() {
+    for (const Mover& m : movers_) {
+        m.rb->body_->SetLinearVelocity(m.velocity);
+        m.rb->body_->SetAngularVelocity(m.angularVelocity);
+    }
+    writeOrder_.clear();
+    for (Rigidbody2D* rb : bodies_) {
+        b2Body* b = rb->body_;
+        if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        bool frozenX = HasFlag(rb->constraints_, RigidbodyConstraints::FreezePositionX);
+        bool frozenY = HasFlag(rb->constraints_, RigidbodyConstraints::FreezePositionY);
+        if (frozenX || frozenY) {
+            b2Vec2 p = b->GetPosition(), v = b->GetLinearVelocity();
+            if (frozenX) p.x = rb->frozenPosition_.x, v.x = 0;
+            if (frozenY) p.y = rb->frozenPosition_.y, v.y = 0;
+            if (p != b->GetPosition()) b->SetTransform(p, b->GetAngle());
+            b->SetLinearVelocity(v);
+        }
+        writeOrder_.push_back({Depth(rb->gameObject()), rb});
+    }
+    // Parents first, so a child body's pose is not shifted by its parent's write.
+    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, rb] : writeOrder_) {
+        const b2Vec2& p = rb->body_->GetPosition();
+        Transform& t = rb->transform();
+        t.SetPosition(Vec2{p.x, p.y});
+        t.SetRotation(rb->body_->GetAngle() * kRadToDeg);
+        rb->syncedPosition_ = t.Position().xy();
+        rb->syncedRotation_ = t.Rotation();
+    }
+}
+
+}  // namespace vh

@@ -1,0 +1,56 @@
+#pragma once
+// Keeps the Box2D bodies of the Rigidbody2D components: makes them when a component
+// first comes alive, applies its settings, takes over poses that game code wrote to the
+// transforms before a step, holds frozen axes and writes poses back after it.
+#include <vector>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
+namespace vh {
+
+class Rigidbody2D;
+
+class BodySync {
+public:
+    explicit BodySync(b2World& world) : world_(world) {}
+    ~BodySync();
+    BodySync(const BodySync&) = delete;
+    BodySync& operator=(const BodySync&) = delete;
+
+    void Enlist(Rigidbody2D& rb);
+    // Drops the component; its body must already be gone (DestroyBody).
+    void Forget(Rigidbody2D& rb);
+    const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
+
+    // Applies changed components. Returns true when a body was made (colliders and
+    // joints below it must look for their body again).
+    bool Sync();
+    // Fixtures and joints of the body must have been removed first.
+    void DestroyBody(Rigidbody2D& rb);
+    // Explicit mass over what the fixtures' densities give.
+    static void ApplyMass(Rigidbody2D& rb);
+    static b2Body* BodyOf(const Rigidbody2D& rb);
+
+    // Game-code moves (transforms, MovePosition) and frozen axes, before b2World::Step.
+    void BeforeStep(float dt);
+    // Frozen axes back, then poses to transforms, parents before children.
+    void AfterStep();
+
+private:
+    void Create(Rigidbody2D& rb);
+    void Apply(Rigidbody2D& rb);
+    void TakeOverTransform(Rigidbody2D& rb);
+
+    b2World& world_;
+    std::vector<Rigidbody2D*> bodies_;
+    struct Mover {
+        Rigidbody2D* rb;
+        b2Vec2 velocity;  // restored after the step
+        float angularVelocity;
+    };
+    std::vector<Mover> movers_;
+    std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
+};
+
+}  // namespace vh
