@@ -56,9 +56,9 @@ TEST_F(SceneLoadingTest, LoadSceneWhilePausedStartsTheNewSceneUnpausedAtScaleOne
 
 TEST_F(SceneLoadingTest, ASceneThatNeverReportsReadyKeepsTheLoadingSceneWaiting) {
     Open("LaunchScene");
-    SceneLoadingManager::LoadScene("Level_3");  // this fixture level never sets `loaded`
+    SceneLoadingManager::LoadScene("Silent");  // no controller here sets `loaded`
     t.Frames(120);
-    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"LoadingScene", "Level_3"}));
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"LoadingScene", "Silent"}));
     EXPECT_TRUE(SceneLoadingManager::loading);
 }
 
