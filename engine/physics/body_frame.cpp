@@ -3,9 +3,26 @@
 #include "engine/scene/game_object.hpp"
 
 namespace vh {
+namespace {
+// Most objects are not turned; skipping the trigonometry gives the same result.
+Vec2 Turn(Vec2 v, float degrees) { return degrees == 0 ? v : Rotate(v, degrees); }
+}  // namespace
 
 Vec2 BodyFrame::Apply(Vec2 local) const {
-    return position + Rotate({local.x * scale.x, local.y * scale.y}, rotation);
+    return position + Turn({local.x * scale.x, local.y * scale.y}, rotation);
+}
+
+WorldPose PoseOf(const GameObject& object) {
+    WorldPose parent = object.parent() ? PoseOf(*object.parent()) : WorldPose{};
+    // Same composition as Transform::TransformPoint.
+    const Transform& t = object.transform;
+    WorldPose pose;
+    pose.position = parent.position + Turn({t.localPosition.x * parent.scale.x,
+                                            t.localPosition.y * parent.scale.y},
+                                           parent.rotation);
+    pose.rotation = parent.rotation + t.localRotation;
+    pose.scale = {parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y};
+    return pose;
 }
 
 BodyFrame FrameInBody(const GameObject& object, const GameObject& bodyObject,
@@ -14,11 +31,11 @@ BodyFrame FrameInBody(const GameObject& object, const GameObject& bodyObject,
     for (const GameObject* o = &object; o && o != &bodyObject; o = o->parent()) chain.push_back(o);
     // Same composition as Transform::TransformPoint, from the body down to the object.
     BodyFrame frame;
-    frame.scale = bodyObject.transform.LossyScale();
+    frame.scale = PoseOf(bodyObject).scale;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Transform& t = (*it)->transform;
-        frame.position += Rotate({t.localPosition.x * frame.scale.x, t.localPosition.y * frame.scale.y},
-                                 frame.rotation);
+        frame.position += Turn({t.localPosition.x * frame.scale.x, t.localPosition.y * frame.scale.y},
+                               frame.rotation);
         frame.rotation += t.localRotation;
         frame.scale = {frame.scale.x * t.localScale.x, frame.scale.y * t.localScale.y};
     }

@@ -20,6 +20,15 @@ struct BodyFrame {
     Vec2 Apply(Vec2 local) const;
 };
 
+// World pose of an object in one walk down its parent chain (the transform's own
+// accessors walk the chain again for every level).
+struct WorldPose {
+    Vec2 position{};
+    float rotation = 0;  // degrees
+    Vec2 scale{1, 1};
+};
+WorldPose PoseOf(const GameObject& object);
+
 // Frame of object in the body on bodyObject (an ancestor or the object itself). chain
 // receives the objects from object up to, not including, bodyObject.
 BodyFrame FrameInBody(const GameObject& object, const GameObject& bodyObject,

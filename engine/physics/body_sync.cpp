@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/body_frame.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/game_object.hpp"
 
@@ -58,8 +59,9 @@ bool BodySync::Sync() {
 }
 
 void BodySync::Create(Rigidbody2D& rb) {
-    Vec2 pos = rb.transform().Position().xy();
-    float rot = rb.transform().Rotation();
+    WorldPose pose = PoseOf(rb.gameObject());
+    Vec2 pos = pose.position;
+    float rot = pose.rotation;
     b2BodyDef def;
     def.type = ToB2(rb.bodyType_);
     def.position = ToB2(pos);
@@ -110,8 +112,9 @@ void BodySync::ApplyMass(Rigidbody2D& rb) {
 }
 
 void BodySync::TakeOverTransform(Rigidbody2D& rb) {
-    Vec2 pos = rb.transform().Position().xy();
-    float rot = rb.transform().Rotation();
+    WorldPose pose = PoseOf(rb.gameObject());
+    Vec2 pos = pose.position;
+    float rot = pose.rotation;
     rb.body_->SetTransform(ToB2(pos), rot * kDegToRad);
     rb.syncedPosition_ = pos;
     rb.syncedRotation_ = rot;
@@ -130,8 +133,9 @@ void BodySync::BeforeStep(float dt) {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled()) continue;
-        Vec2 pos = rb->transform().Position().xy();
-        float rot = rb->transform().Rotation();
+        WorldPose pose = PoseOf(rb->gameObject());
+        Vec2 pos = pose.position;
+        float rot = pose.rotation;
         if (pos != rb->syncedPosition_ || rot != rb->syncedRotation_) {
             // A kinematic body moved by game code travels there during the step, so it
             // carries and pushes what it meets; anything else jumps.
@@ -186,7 +190,8 @@ void BodySync::AfterStep() {
     writeOrder_.clear();
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
-        if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        // Sleeping bodies have not moved; their transforms still hold their pose.
+        if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake()) continue;
         bool frozenX = HasFlag(rb->constraints_, RigidbodyConstraints::FreezePositionX);
         bool frozenY = HasFlag(rb->constraints_, RigidbodyConstraints::FreezePositionY);
         if (frozenX || frozenY) {
@@ -196,18 +201,21 @@ void BodySync::AfterStep() {
             if (p != b->GetPosition()) b->SetTransform(p, b->GetAngle());
             b->SetLinearVelocity(v);
         }
-        writeOrder_.push_back({Depth(rb->gameObject()), rb});
+        writeOrder_.push_back({Depth(rb->gameObject()), static_cast<int>(writeOrder_.size()), rb});
     }
     // Parents first, so a child body's pose is not shifted by its parent's write.
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, rb] : writeOrder_) {
+    std::sort(writeOrder_.begin(), writeOrder_.end(), [](const WriteBack& a, const WriteBack& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.index < b.index;
+    });
+    for (const WriteBack& w : writeOrder_) {
+        Rigidbody2D* rb = w.rb;
         const b2Vec2& p = rb->body_->GetPosition();
         Transform& t = rb->transform();
         t.SetPosition(Vec2{p.x, p.y});
         t.SetRotation(rb->body_->GetAngle() * kRadToDeg);
-        rb->syncedPosition_ = t.Position().xy();
-        rb->syncedRotation_ = t.Rotation();
+        WorldPose written = PoseOf(rb->gameObject());
+        rb->syncedPosition_ = written.position;
+        rb->syncedRotation_ = written.rotation;
     }
 }
 

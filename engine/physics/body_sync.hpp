@@ -50,7 +50,12 @@ private:
         float angularVelocity;
     };
     std::vector<Mover> movers_;
-    std::vector<std::pair<int, Rigidbody2D*>> writeOrder_;
+    struct WriteBack {
+        int depth;
+        int index;  // keeps the order of equal depths
+        Rigidbody2D* rb;
+    };
+    std::vector<WriteBack> writeOrder_;
 };
 
 }  // namespace vh

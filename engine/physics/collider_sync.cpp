@@ -62,12 +62,12 @@ bool ColliderSync::CheckChanges() {
         if (!c->dirty_ && c->body_) {
             const GameObject& obj = c->gameObject();
             if (c->ownBody_) {
-                if (!ChainIntact(obj, nullptr, c->chain_) ||
-                    obj.transform.LossyScale() != c->frame_.scale) {
+                WorldPose pose = PoseOf(obj);
+                if (!ChainIntact(obj, nullptr, c->chain_) || pose.scale != c->frame_.scale) {
                     c->dirty_ = true;
                 } else {
-                    b2Vec2 pos = ToB2(obj.transform.Position().xy());
-                    float angle = obj.transform.Rotation() * kDegToRad;
+                    b2Vec2 pos = ToB2(pose.position);
+                    float angle = pose.rotation * kDegToRad;
                     if (pos != c->ownBody_->GetPosition() || angle != c->ownBody_->GetAngle())
                         c->ownBody_->SetTransform(pos, angle);
                 }
@@ -132,10 +132,11 @@ void ColliderSync::Build(Collider& c) {
         if (rb) {
             ReleaseOwnBody(c);
         } else if (!c.ownBody_) {
+            WorldPose pose = PoseOf(obj);
             b2BodyDef def;
             def.type = b2_staticBody;
-            def.position = ToB2(obj.transform.Position().xy());
-            def.angle = obj.transform.Rotation() * kDegToRad;
+            def.position = ToB2(pose.position);
+            def.angle = pose.rotation * kDegToRad;
             c.ownBody_ = world_.CreateBody(&def);
             target = c.ownBody_;
         }

@@ -1,95 +1,212 @@
 #include "engine/platform/sdl_front_end.hpp"
 
+#include "engine/platform/application.hpp"
+
 #include <SDL_image.h>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/null_front_end.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 
 namespace vh {
 
-SdlFrontEnd::SdlFrontEnd() {
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::OpenWindow(int width, int height) {
+    std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(std::string("No video: ") + SDL_GetError());
-        return;
+        return fe;
     }
-    window_ = SDL_CreateWindow("Vornhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
+    fe->videoStarted_ = true;
+    fe->window_ = SDL_CreateWindow("Vornhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!fe->window_) {
         Log::Warning(std::string("Cannot open a window: ") + SDL_GetError());
-        return;
+        return fe;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) Log::Warning(std::string("Cannot create a renderer: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(fe->window_, 480, 270);
+    fe->renderer_ =
+        SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!fe->renderer_) fe->renderer_ = SDL_CreateRenderer(fe->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!fe->renderer_) {
+        Log::Warning(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return fe;
+    }
+    fe->drawer_.emplace(fe->renderer_);
+    fe->KeepFrameSized();
+    return fe;
+}
+
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Offscreen(int width, int height) {
+    std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd());
+    fe->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (fe->surface_) fe->renderer_ = SDL_CreateSoftwareRenderer(fe->surface_);
+    if (!fe->renderer_) {
+        Log::Warning(std::string("Cannot draw offscreen: ") + SDL_GetError());
+        return fe;
+    }
+    fe->drawer_.emplace(fe->renderer_);
+    return fe;
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
+    drawer_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlFrontEnd::KeepFrameSized() {
+    if (!window_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (frame_ && w == frameWidth_ && h == frameHeight_) return;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    frameWidth_ = w;
+    frameHeight_ = h;
+    // Without target textures the frame goes straight to the window (no screenshots).
+    drawer_->SetTarget(frame_);
+}
+
+Vec2 SdlFrontEnd::WindowToPixels(float x, float y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return {x, y};
+    return {x * float(frameWidth_) / float(ww), y * float(frameHeight_) / float(wh)};
+}
+
+void SdlFrontEnd::HandleEvent(const SDL_Event& e, Input& input, bool& open) {
+    switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                input.SetPointer(WindowToPixels(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches arrive as finger events; their mouse copies are skipped.
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+            Vec2 p = WindowToPixels(float(e.button.x), float(e.button.y));
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                input.PointerDown(p);
+            else
+                input.PointerUp(p);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Only the first finger on the screen is the pointer.
+            if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+            } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+                break;
+            }
+            Vec2 p{e.tfinger.x * float(frameWidth_), e.tfinger.y * float(frameHeight_)};
+            if (e.type == SDL_FINGERDOWN)
+                input.PointerDown(p);
+            else if (e.type == SDL_FINGERMOTION)
+                input.SetPointer(p);
+            else {
+                input.PointerUp(p);
+                fingerDown_ = false;
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            input.TypeText(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat && e.key.keysym.sym != SDLK_BACKSPACE) break;
+            if (e.key.keysym.sym == SDLK_F11) {
+                bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            input.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
+            break;
+        default:
+            break;
+    }
 }
 
 bool SdlFrontEnd::PumpEvents(Input& input) {
-    SDL_Event e;
     bool open = true;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT: open = false; break;
-            case SDL_MOUSEMOTION: input.SetPointer({float(e.motion.x), float(e.motion.y)}); break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    input.PointerDown({float(e.button.x), float(e.button.y)});
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    input.PointerUp({float(e.button.x), float(e.button.y)});
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_F11) {
-                    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
-                input.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
-                break;
-            default: break;
-        }
+    if (window_) {
+        KeepFrameSized();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e, input, open);
     }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    input.screenWidth = w;
-    input.screenHeight = h;
+    input.screenWidth = drawer_->Width();
+    input.screenHeight = drawer_->Height();
     return open;
 }
 
+void SdlFrontEnd::ApplyDisplaySettings() {
+    const DisplaySettings& wanted = Application::Display();
+    if (applied_ && applied_->vsync == wanted.vsync &&
+        applied_->screenMaySleep == wanted.screenMaySleep)
+        return;
+    SDL_RenderSetVSync(renderer_, wanted.vsync ? 1 : 0);
+    if (wanted.screenMaySleep)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+    applied_ = wanted;
+}
+
 void SdlFrontEnd::Present(World&) {
-    Color c = Camera::Main() ? Camera::Main()->backgroundColor : Color::Rgba255(20, 24, 40);
-    SDL_SetRenderDrawColor(renderer_, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), 255);
-    SDL_RenderClear(renderer_);
+    drawer_->Flush();
+    if (!window_) return;
+    ApplyDisplaySettings();
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 
 bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels,
-                                        s->pitch) == 0 &&
-              IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok) Log::Warning("Screenshot " + file + " not written: " + SDL_GetError());
-    if (s) SDL_FreeSurface(s);
+    SDL_Surface* shot = surface_;
+    bool own = false;
+    if (!shot && frame_) {
+        SDL_SetRenderTarget(renderer_, frame_);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+        own = true;
+        if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                         shot->pitch) != 0) {
+            SDL_FreeSurface(shot);
+            shot = nullptr;
+        }
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    bool ok = shot && IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok)
+        Log::Warning("Screenshot " + file + " not written: " + SDL_GetError());
+    else
+        Log::Info("Screenshot written to " + file);
+    if (own && shot) SDL_FreeSurface(shot);
     return ok;
 }
 
-std::unique_ptr<FrontEnd> CreateFrontEnd(bool headless) {
-    if (!headless) {
-        auto sdl = std::make_unique<SdlFrontEnd>();
-        if (sdl->ok()) return sdl;
-        Log::Warning("Falling back to running without a window");
+std::unique_ptr<FrontEnd> CreateFrontEnd(World& world, const FrontEndOptions& options) {
+    std::unique_ptr<FrontEnd> fe;
+    if (!options.headless || options.offscreen) {
+        auto sdl = options.headless ? SdlFrontEnd::Offscreen(options.width, options.height)
+                                    : SdlFrontEnd::OpenWindow(options.width, options.height);
+        if (sdl->ok())
+            fe = std::move(sdl);
+        else
+            Log::Warning("Falling back to running without a window");
     }
-    return std::make_unique<NullFrontEnd>();
+    if (!fe) fe = std::make_unique<NullFrontEnd>();
+    world.AddSystem(&fe->renderer());
+    return fe;
 }
 
 }  // namespace vh

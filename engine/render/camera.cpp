@@ -15,7 +15,8 @@ Camera* Camera::Main() {
 
 Vec2 Camera::ViewHalfExtents() const {
     const Input& in = world().input;
-    float aspect = in.screenHeight > 0 ? float(in.screenWidth) / float(in.screenHeight) : 16.f / 9.f;
+    float aspect =
+        in.screenHeight > 0 ? float(in.screenWidth) / float(in.screenHeight) : 16.f / 9.f;
     return {orthographicSize * aspect, orthographicSize};
 }
 

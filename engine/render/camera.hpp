@@ -8,7 +8,7 @@
 namespace vh {
 
 class Camera : public Behaviour {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor = Color::Rgba255(120, 190, 235);
 

@@ -11,6 +11,10 @@ void SpriteRenderer::Reflect(Reflector& r) {
     r.Field("pivot", pivot);
     r.Field("flipX", flipX);
     r.Field("flipY", flipY);
+    std::string mode = drawMode == SpriteDrawMode::Tiled ? "tiled" : "simple";
+    r.Field("drawMode", mode);
+    drawMode = mode == "tiled" ? SpriteDrawMode::Tiled : SpriteDrawMode::Simple;
+    r.Field("size", size);
 }
 
 }  // namespace vh

@@ -68,7 +68,9 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     if (options_.headless) Random::Seed(1);
 
     InstallSystems();
-    frontEnd_ = CreateFrontEnd(options_.headless);
+    frontEnd_ = CreateFrontEnd(*world_, {.headless = options_.headless,
+                                         .offscreen = options_.headless &&
+                                                      !options_.screenshotFile.empty()});
     if (!options_.inputFile.empty()) script_ = InputScript::FromFile(options_.inputFile);
     RegisterInputActions(script_);
 

@@ -18,7 +18,9 @@ std::optional<Vec2> Point(const json& value) {
     return Vec2{value[0].get<float>(), value[1].get<float>()};
 }
 
-json At(long long frame, const char* what, Vec2 p) { return {{"frame", frame}, {what, {p.x, p.y}}}; }
+json At(long long frame, const char* what, Vec2 p) {
+    return {{"frame", frame}, {what, {p.x, p.y}}};
+}
 
 // Presses at the first point, moves through the others one frame each and releases at
 // the last, all in world units relative to the spear in hand when the press happens.

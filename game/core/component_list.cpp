@@ -3,11 +3,25 @@
 #include "engine/serial/component_registry.hpp"
 #include "game/audio/music_manager.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/camera/background.hpp"
+#include "game/camera/camera_movement.hpp"
+#include "game/camera/clouds.hpp"
 #include "game/core/back_button.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/launch_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
+#include "game/gameplay/coin_pickup.hpp"
+#include "game/gameplay/enemy.hpp"
+#include "game/gameplay/enemy_armor.hpp"
+#include "game/gameplay/enemy_manager.hpp"
+#include "game/gameplay/platform.hpp"
+#include "game/gameplay/rotate_object.hpp"
+#include "game/gameplay/spear.hpp"
+#include "game/gameplay/spear_manager.hpp"
+#include "game/gameplay/tutorial.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/level/level_ui.hpp"
+#include "game/level/score_indicator.hpp"
 #include "game/localization/localization_manager.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/popup_manager.hpp"
@@ -16,6 +30,8 @@
 #include "game/services/google_play_manager.hpp"
 #include "game/services/native_share.hpp"
 #include "game/services/promo_codes_manager.hpp"
+#include "game/ui/automatic_grid_size.hpp"
+#include "game/ui/fps_counter.hpp"
 
 namespace vh {
 
@@ -27,6 +43,23 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<BackButton>("BackButton");
     // Level play
     r.Add<LevelManager>("LevelManager");
+    r.Add<ScoreIndicator>("ScoreIndicator");
+    r.Add<LevelUI>("LevelUI");
+    LevelUI::RegisterActions();
+    // Throwing and hits
+    r.Add<SpearManager>("SpearManager");
+    r.Add<Spear>("Spear");
+    r.Add<Enemy>("Enemy");
+    r.Add<EnemyArmor>("EnemyArmor");
+    r.Add<EnemyManager>("EnemyManager");
+    r.Add<CoinPickup>("CoinPickup");
+    r.Add<Platform>("Platform");
+    r.Add<RotateObject>("RotateObject");
+    r.Add<Tutorial>("Tutorial");
+    // Camera and scenery
+    r.Add<CameraMovement>("CameraMovement");
+    r.Add<Background>("Background");
+    r.Add<Clouds>("Clouds");
     // Progress
     r.Add<ItemsManager>("ItemsManager");
     r.Add<LevelsManager>("LevelsManager");
@@ -42,6 +75,9 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<GooglePlayManager>("GooglePlayManager");
     r.Add<NativeShare>("NativeShare");
     r.Add<PromoCodesManager>("PromoCodesManager");
+    // Diagnostics and layout
+    r.Add<FpsCounter>("FpsCounter");
+    r.Add<AutomaticGridSize>("AutomaticGridSize");
 }
 
 void RegisterAllComponents() {

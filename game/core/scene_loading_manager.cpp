@@ -22,6 +22,10 @@ void SceneLoadingManager::LoadScene(const std::string& name) {
 
 void SceneLoadingManager::Start() { StartCoroutine(LoadAsync(newSceneName)); }
 
+void SceneLoadingManager::Update() {
+    if (progressBar && operation) progressBar->SetValue(operation->progress);
+}
+
 void SceneLoadingManager::StartOperation(const std::string& sceneName) {
     Application::backgroundLoadingPriority = LoadingPriority::High;
     operation = world().scenes().LoadSceneAsync(sceneName, LoadMode::Additive);
@@ -44,6 +48,7 @@ void SceneLoadingManager::Reflect(Reflector& r) {
     r.Field("loading", loading);
     r.Field("loaded", loaded);
     r.Field("newSceneName", newSceneName);
+    r.Field("progressBar", progressBar);
     float progress = operation ? operation->progress : 0.f;
     r.Field("progress", progress);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/ui/loading_bar.hpp"
 
 namespace vh {
 
@@ -20,10 +21,12 @@ public:
     static std::string newSceneName;
 
     std::shared_ptr<AsyncOperation> operation;
+    Ref<LoadingBar> progressBar;  // the loading screen's bar, if it has one
 
     static void LoadScene(const std::string& name);
 
     void Start() override;
+    void Update() override;
     Co LoadAsync(std::string sceneName);
     void StartOperation(const std::string& sceneName);
     void Reflect(Reflector& r) override;

@@ -1,15 +1,302 @@
 #include "game/level/level_manager.hpp"
 
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "engine/scene/layers.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/serial/scene_library.hpp"
+#include "game/audio/sound_manager.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/scene_loading_manager.hpp"
+#include "game/gameplay/animator_waits.hpp"
+#include "game/gameplay/enemy.hpp"
+#include "game/gameplay/enemy_manager.hpp"
+#include "game/gameplay/spear_manager.hpp"
+#include "game/level/scene_search.hpp"
+#include "game/level/score_indicator.hpp"
+#include "game/progress/levels_manager.hpp"
 
 namespace vh {
+namespace {
+constexpr float kIndicatorSeconds = 5;
+
+void SetText(const Ref<Text>& label, int value) {
+    if (label) label->text = std::to_string(value);
+}
+
+void SetActive(const Ref<GameObject>& o, bool active) {
+    if (o) o->SetActive(active);
+}
+
+std::string SignedAmount(int amount) {
+    return amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount);
+}
+
+template <class T>
+T* ComponentOf(GameObject* o) {
+    return o ? o->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+LevelManager* LevelManager::Current() {
+    return GameManager::gm ? GameManager::gm->lm.get() : nullptr;
+}
+
+GameObject* LevelManager::Require(GameObject* found, const std::string& what) {
+    if (!found) {
+        const Scene* scene = gameObject().scene();
+        Log::Warning((scene ? scene->name() : std::string("level")) + ": no \"" + what +
+                     "\"; the level needs it");
+    }
+    return found;
+}
+
+void LevelManager::Awake() {
+    FindVariables();
+    StartCoroutine(PreloadAssets());
+}
+
+void LevelManager::FindVariables() {
+    const Scene* scene = gameObject().scene();
+    GameObject& self = gameObject();
+    sm = ComponentOf<SpearManager>(Require(FindInScene(scene, "SpearManager"), "SpearManager"));
+    em = ComponentOf<EnemyManager>(Require(FindInScene(scene, "EnemyManager"), "EnemyManager"));
+    auto cameras = FindAllWithTagInScene(scene, "MainCamera");
+    cam = ComponentOf<Camera>(
+        Require(cameras.empty() ? nullptr : cameras.front(), "camera tagged MainCamera"));
+
+    scoreUI = Require(self.Find("ScoreUI"), "LevelManager/ScoreUI");
+    gameplayUI = Require(self.Find("GameplayUI"), "LevelManager/GameplayUI");
+    gameplayAnim = ComponentOf<Animator>(gameplayUI.get());
+    if (gameplayUI) {
+        finish = Require(gameplayUI->Find("Finish"), "GameplayUI/Finish");
+        pause = Require(gameplayUI->Find("Pause"), "GameplayUI/Pause");
+        gameplay = Require(gameplayUI->Find("Gameplay"), "GameplayUI/Gameplay");
+        screenshot = Require(gameplayUI->Find("Screenshot"), "GameplayUI/Screenshot");
+    }
+
+    // The level's own scene is "Level_" + its number.
+    std::string name = scene ? scene->name() : std::string();
+    for (size_t at; (at = name.find("Level_")) != std::string::npos;) name.erase(at, 6);
+    try {
+        levelNumber = std::stoi(name);
+    } catch (const std::exception&) {
+        Log::Warning("Scene \"" + (scene ? scene->name() : std::string()) +
+                     "\" is not named Level_<number>; level number 0 used");
+        levelNumber = 0;
+    }
+
+    if (gameplay) {
+        triesText = ComponentOf<Text>(
+            Require(gameplay->Find("Tries/TriesText"), "Gameplay/Tries/TriesText"));
+        scoreText = ComponentOf<Text>(
+            Require(gameplay->Find("Score/ScoreText"), "Gameplay/Score/ScoreText"));
+    }
+
+    std::vector<GameObject*> found = FindAllWithTagInScene(scene, "Coin");
+    std::stable_sort(found.begin(), found.end(),
+                     [](const GameObject* a, const GameObject* b) { return a->name < b->name; });
+    coins.assign(found.begin(), found.end());
+}
+
+Co LevelManager::PreloadAssets() {
+    GameManager* gm = GameManager::gm.get();
+    if (SceneLoadingManager::loading && gm && !gm->levelPreloaded) {
+        // The end screens are drawn once per run behind the loading scene.
+        if (gameplayAnim) gameplayAnim->SetEnabled(false);
+        for (auto* screen : {&finish, &pause, &screenshot}) SetActive(*screen, true);
+        co_await WaitSeconds(1);
+        for (auto* screen : {&finish, &pause, &screenshot}) SetActive(*screen, false);
+        if (gameplayAnim) gameplayAnim->SetEnabled(true);
+        gm->levelPreloaded = true;
+    }
+    co_await EndOfFrame();
+    SceneLoadingManager::loaded = true;
+    SceneLoadingManager::loading = false;
+    co_await EndOfFrame();
+    SceneLoadingManager::loaded = false;
+}
+
+void LevelManager::Start() {
+    LoadVariables();
+    SetUpBoss();
+    GameManager* gm = GameManager::gm.get();
+    if (gm && gm->levelUIRemoved) SetActive(gameplay, false);
+}
+
+void LevelManager::LoadVariables() {
+    if (LevelsManager* levels = LevelsManager::Current()) {
+        LevelInfo info = levels->FindLevelByNumber(levelNumber);
+        highScore = info.levelHighScore;
+        completed_ = info.completed;
+    }
+    // Spears pass each other, enemy bodies and armor; only hit areas, coins, ground and
+    // obstacles meet them.
+    for (const char* layer : {"Spear", "Enemy", "Armor"})
+        Physics2D::IgnoreLayerCollision(Layers::FromName("Spear"), Layers::FromName(layer), true);
+    StartCoroutine(LoadCoins());
+}
+
+void LevelManager::SetUpBoss() {
+    auto bosses = FindAllWithTagInScene(gameObject().scene(), "Boss");
+    if (bosses.empty()) return;
+    boss = bosses.front()->GetComponent<Enemy>();
+    if (!boss) {
+        Require(nullptr, "Enemy on the object tagged Boss");
+        return;
+    }
+    if (gameplay) {
+        SetActive(gameplay->Find("Tries"), false);
+        SetActive(gameplay->Find("Score"), false);
+        SetActive(gameplay->Find("BossLevel"), true);
+        bossScoreText = ComponentOf<Text>(Require(gameplay->Find("BossLevel/TriesLeft/TriesText"),
+                                                  "Gameplay/BossLevel/TriesLeft/TriesText"));
+    }
+    SetText(bossScoreText, boss->tries);
+}
+
+Co LevelManager::LoadCoins() {
+    co_await EndOfFrame();
+    LevelsManager* levels = LevelsManager::Current();
+    LevelInfo* stored = levels ? levels->StoredLevel(levelNumber) : nullptr;
+    if (!stored) co_return;
+    // A record that never had flags counts as an empty array.
+    const size_t count = coins.size();
+    const size_t had = stored->coinsInfo ? stored->coinsInfo->size() : 0;
+    if (count != had) {
+        auto resized = std::make_shared<std::vector<bool>>(count, false);
+        for (size_t i = 0; i < std::min(count, had); ++i) (*resized)[i] = (*stored->coinsInfo)[i];
+        stored->coinsInfo = resized;
+        levels->Save();
+    }
+    LevelInfo info = levels->FindLevelByNumber(levelNumber);
+    if (!info.coinsInfo) co_return;
+    const std::vector<bool>& flags = *info.coinsInfo;
+    for (size_t i = 0; i < coins.size() && i < flags.size(); ++i)
+        if (flags[i] && coins[i]) world().Destroy(coins[i].get());
+}
+
+void LevelManager::Update() {
+    GameManager* gm = GameManager::gm.get();
+    if (!gm || !world().input.KeyWentDown("H")) return;
+    gm->levelUIRemoved = !gm->levelUIRemoved;
+    SetActive(gameplay, !gm->levelUIRemoved);
+}
+
+void LevelManager::AddScore(int amount) {
+    if (gameOver) return;
+    score += amount;
+    SetText(scoreText, score);
+}
+
+void LevelManager::Indicator(int amount, Vec2 position, Color color) {
+    GameObject* spear = sm ? sm->spear.get() : nullptr;
+    GameObject* marker = world().CreateObject("IndicatorTarget", spear);
+    marker->transform.SetPosition(Vec3{position + Vec2{1, 1} - position.Normalized() * 5, 0});
+    world().Destroy(marker, kIndicatorSeconds);
+
+    GameObject* shown = Instantiate(scoreIndicator, scoreUI.get());
+    if (!shown) return;
+    if (auto* follow = shown->GetComponent<ScoreIndicator>()) follow->target = marker;
+    if (shown->ChildCount() > 0) {
+        if (auto* label = shown->Child(0)->GetComponent<Text>()) {
+            label->text = SignedAmount(amount);
+            label->color = color;
+        }
+    }
+    world().Destroy(shown, kIndicatorSeconds);
+}
+
+void LevelManager::TryAgain() {
+    if (tryingAgain) return;
+    if (boss) {
+        if (boss->tries < 2) {
+            GameOver();
+            return;
+        }
+        --boss->tries;
+        SetText(bossScoreText, boss->tries);
+    }
+    StartCoroutine(TryingAgain());
+}
+
+Co LevelManager::TryingAgain() {
+    tryingAgain = true;
+    co_await WaitSeconds(0.5f);
+    if (gameplayAnim) gameplayAnim->SetTrigger("AddTry");
+    Co addTry = WaitForAnimatorState(gameplayAnim, "AddTry", 0.5f);
+    co_await addTry;
+    ++tries;
+    SetText(triesText, tries);
+    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Retry", 1);
+    if (sm) {
+        sm->reseting = true;
+        sm->SpawnSpear();
+    }
+    co_await EndOfFrame();
+    tryingAgain = false;
+}
+
+void LevelManager::RefreshNavbar() {
+    GameManager* gm = GameManager::gm.get();
+    if (!gm || !finish) return;
+    if (auto* label = ComponentOf<Text>(finish->Find("NavBar/Coins/CoinsText")))
+        label->text = std::to_string(gm->coins);
+    if (auto* label = ComponentOf<Text>(finish->Find("NavBar/SuperCoins/SuperCoinsText")))
+        label->text = std::to_string(gm->superCoins);
+}
+
+void LevelManager::GameOver() {
+    if (gameOver) return;
+    gameOver = true;
+    SetActive(finish, true);
+}
+
+Co LevelManager::LevelAnnouncement(std::string text, float destroyAfter) {
+    GameObject* banner = Instantiate(announcement, scoreUI.get());
+    if (!banner) co_return;
+    Ref<GameObject> alive = banner;
+    if (auto* label = ComponentOf<Text>(banner->Find("Placeholder/Text"))) label->text = text;
+    co_await WaitSeconds(destroyAfter);
+    if (!alive) co_return;
+    Ref<Animator> anim = alive->GetComponent<Animator>();
+    if (anim) anim->SetTrigger("Destroy");
+    Co closing = WaitForAnimatorState(anim, "DestroyAnnouncement", 1);
+    co_await closing;
+    if (alive) world().Destroy(alive.get());
+}
 
 void LevelManager::Reflect(Reflector& r) {
     r.Field("levelNumber", levelNumber);
     r.Field("tries", tries);
     r.Field("score", score);
+    r.Field("highScore", highScore);
     r.Field("gameOver", gameOver);
+    r.Field("record", record);
+    r.Field("completed", completed_);
+    r.Field("tryingAgain", tryingAgain);
+    r.Field("sm", sm);
+    r.Field("em", em);
+    r.Field("scoreUI", scoreUI);
+    r.Field("gameplayUI", gameplayUI);
+    r.Field("gameplayAnim", gameplayAnim);
     r.Field("pause", pause);
+    r.Field("finish", finish);
+    r.Field("gameplay", gameplay);
+    r.Field("screenshot", screenshot);
+    r.Field("triesText", triesText);
+    r.Field("scoreText", scoreText);
+    r.Field("bossScoreText", bossScoreText);
+    r.Field("boss", boss);
+    r.Field("scoreIndicator", scoreIndicator);
+    r.Field("announcement", announcement);
+    r.Field("coins", coins);
+    r.Field("cam", cam);
+    r.Field("starFull", starFull);
 }
 
 }  // namespace vh

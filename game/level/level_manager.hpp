@@ -1,19 +1,88 @@
 #pragma once
-// Controller of one level scene, on the object named "LevelManager".
+// Controller of one level scene, on the object named "LevelManager": finds the level's
+// objects and interface, warms the end screens up behind the loading scene and then
+// releases it, restores the coins collected in earlier attempts, keeps the score and the
+// tries, shows floating score indicators and runs the retry after each throw that did not
+// end the level. It sets itself up before the enemies and the thrower do.
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.hpp"
+#include "engine/math/vec.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/serial/prefab_ref.hpp"
+#include "engine/ui/text.hpp"
 
 namespace vh {
 
+class SpearManager;
+class EnemyManager;
+class Enemy;
+
 class LevelManager : public Behaviour {
-public:
+  public:
+    static constexpr int kExecutionOrder = -100;
+
     int levelNumber = 0;
-    int tries = 0;
+    int tries = 0;  // starts at the scene's value
     int score = 0;
+    int highScore = 0;
     bool gameOver = false;
+    bool record = false;
+    bool tryingAgain = false;
+    Ref<SpearManager> sm;
+    Ref<EnemyManager> em;
+    Ref<GameObject> scoreUI;
+    Ref<GameObject> gameplayUI;
+    Ref<Animator> gameplayAnim;
     Ref<GameObject> pause;
+    Ref<GameObject> finish;
+    Ref<GameObject> gameplay;
+    Ref<GameObject> screenshot;
+    Ref<Text> triesText;
+    Ref<Text> scoreText;
+    Ref<Text> bossScoreText;
+    Ref<Enemy> boss;  // none unless this is a boss level
+    PrefabRef scoreIndicator;
+    PrefabRef announcement;
+    std::vector<Ref<GameObject>> coins;  // in name order
+    Ref<Camera> cam;
+    SpriteRef starFull;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The level of the running game, or none.
+    static LevelManager* Current();
+
+    void AddScore(int amount);
+    // A floating "+100" (or "-3", "0") that rides along with the current spear for 5
+    // game seconds. Colours are 8-bit RGBA.
+    void Indicator(int amount, Vec2 position, Color color);
+    void TryAgain();
+    void RefreshNavbar();
+    // Ends the level once. For now it shows the end screen; the results come later.
+    void GameOver();
+    Co LevelAnnouncement(std::string text, float destroyAfter);
+    bool completed() const { return completed_; }
 
     void Reflect(Reflector& r) override;
+
+  private:
+    void FindVariables();
+    void LoadVariables();
+    void SetUpBoss();
+    Co PreloadAssets();
+    Co LoadCoins();
+    Co TryingAgain();
+    // Logs, once per object, that the level lacks something it needs.
+    GameObject* Require(GameObject* found, const std::string& what);
+
+    bool completed_ = false;
 };
 
 }  // namespace vh

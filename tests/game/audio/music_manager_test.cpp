@@ -13,7 +13,7 @@ namespace {
 
 // Songs of 1.5 s each; playlists: "Stage1" (a, b), "Stage2" (c alone).
 class MusicManagerTest : public ::testing::Test {
-protected:
+  protected:
     MusicManagerTest() {
         Preferences::Use(&prefs);
         auto backend = std::make_unique<NullAudioBackend>([this] { return t.world.time.realtime; });

@@ -11,7 +11,7 @@ namespace vh::test {
 namespace {
 
 class SoundManagerTest : public ::testing::Test {
-protected:
+  protected:
     SoundManagerTest() { Preferences::Use(&prefs); }
     ~SoundManagerTest() override { Preferences::Use(nullptr); }
 

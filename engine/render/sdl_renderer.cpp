@@ -1,0 +1,273 @@
+#include "engine/render/sdl_renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_collector.hpp"
+#include "engine/render/sprite_files.hpp"
+#include "engine/ui/canvas_painter.hpp"
+
+namespace vh {
+
+// Where world space lands on the output this frame.
+struct FrameView {
+    bool hasCamera = false;
+    Color background = Color::Rgba255(20, 24, 40);
+    Vec2 centre;  // camera position, world units
+    float pixelsPerUnit = 72;
+    float width = 0, height = 0;
+
+    SDL_FPoint ToScreen(Vec2 p) const {
+        return {(p.x - centre.x) * pixelsPerUnit + width / 2,
+                height / 2 - (p.y - centre.y) * pixelsPerUnit};
+    }
+};
+
+namespace {
+
+constexpr float kPixelsPerUnit = 100;
+
+Uint8 Channel(float v) {
+    return Uint8(std::lround(Clamp(v, 0, 1) * 255));
+}
+
+SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32,
+                                                    SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    constexpr int kSquare = kPlaceholderSize / 8;
+    for (int y = 0; y < kPlaceholderSize; y += kSquare)
+        for (int x = 0; x < kPlaceholderSize; x += kSquare) {
+            bool magenta = (x / kSquare + y / kSquare) % 2 == 0;
+            SDL_Rect r{x, y, kSquare, kSquare};
+            SDL_FillRect(s, &r,
+                         magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255)
+                                 : SDL_MapRGBA(s->format, 0, 0, 0, 255));
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+SDL_Texture* MakeWhite(SDL_Renderer* renderer) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    white_ = MakeWhite(renderer_);
+    placeholder_ = MakePlaceholder(renderer_);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (Texture& t : textures_)
+        if (t.texture && !t.shared) SDL_DestroyTexture(t.texture);
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+int SdlRenderer::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+int SdlRenderer::Store(Texture texture) {
+    if (texture.texture) SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    if (!freeIds_.empty()) {
+        int id = freeIds_.back();
+        freeIds_.pop_back();
+        textures_[id] = texture;
+        return id;
+    }
+    textures_.push_back(texture);
+    return int(textures_.size()) - 1;
+}
+
+SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    SpriteTexture result;
+    if (SDL_Texture* t = IMG_LoadTexture(renderer_, SpriteFile(name).string().c_str())) {
+        SDL_QueryTexture(t, nullptr, nullptr, &result.width, &result.height);
+        result.id = Store({t, result.width, result.height, false});
+        result.found = true;
+    } else {
+        ReportMissingSprite(name);
+        result.width = result.height = kPlaceholderSize;
+        result.id = Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true});
+    }
+    sprites_.emplace(name, result);
+    return result;
+}
+
+SpriteTexture SdlRenderer::KeyedTexture(const std::string& key,
+                                        const std::function<SDL_Surface*()>& make) {
+    if (auto it = keyed_.find(key); it != keyed_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SpriteTexture result;
+    if (SDL_Surface* pixels = make()) {
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels)) {
+            result = {Store({t, pixels->w, pixels->h, false}), pixels->w, pixels->h, true};
+        } else {
+            Log::Warning(std::string("Cannot make a texture: ") + SDL_GetError());
+        }
+        SDL_FreeSurface(pixels);
+    }
+    keyed_[key] = {result, frame_};
+    return result;
+}
+
+void SdlRenderer::Release(int id) {
+    if (id < 0 || id >= int(textures_.size()) || !textures_[id].texture) return;
+    if (!textures_[id].shared) SDL_DestroyTexture(textures_[id].texture);
+    textures_[id] = {};
+    freeIds_.push_back(id);
+}
+
+void SdlRenderer::DropUnusedKeyedTextures() {
+    // Changing labels (timers, scores) would otherwise pile up a texture per value.
+    constexpr unsigned long long kKeepFrames = 120;
+    std::erase_if(keyed_, [&](auto& entry) {
+        if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+        Release(entry.second.texture.id);
+        return true;
+    });
+}
+
+void SdlRenderer::Render() {
+    if (World* world = World::CurrentOrNull()) Collect(*world);
+}
+
+void SdlRenderer::Collect(World& world) {
+    view_ = std::make_unique<FrameView>();
+    view_->width = float(Width());
+    view_->height = float(Height());
+    if (Camera* cam = Camera::Main()) {
+        view_->hasCamera = true;
+        view_->background = cam->backgroundColor;
+        view_->centre = cam->transform().Position().xy();
+        view_->pixelsPerUnit = view_->height / (2 * std::max(cam->orthographicSize, 0.01f));
+    }
+    SubmitWorldSprites(world, *this);
+    PaintCanvases(world, *this);
+}
+
+void SdlRenderer::Flush() {
+    ++frame_;
+    FrameView view = view_ ? *view_ : FrameView{};
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Color& bg = view.background;
+    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    bool clipped = false;
+    for (const DrawCommand& d : list_.Sorted()) {
+        // Without a camera there is no world view; the interface still shows.
+        if (d.space == DrawSpace::World && !view.hasCamera) continue;
+        if (!d.clip.Empty() || clipped) {
+            SDL_Rect clip{d.clip.x, d.clip.y, d.clip.w, d.clip.h};
+            SDL_RenderSetClipRect(renderer_, d.clip.Empty() ? nullptr : &clip);
+            clipped = !d.clip.Empty();
+        }
+        Draw(d, view);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    list_.Clear();
+    DropUnusedKeyedTextures();
+}
+
+void SdlRenderer::RenderWorld(World& world) {
+    Collect(world);
+    Flush();
+}
+
+void SdlRenderer::Draw(const DrawCommand& d, const FrameView& view) {
+    const bool solid =
+        d.texture < 0 || d.texture >= int(textures_.size()) || !textures_[d.texture].texture;
+    Texture tex = solid ? Texture{white_, 1, 1, true} : textures_[d.texture];
+    SDL_Rect src = d.region.Empty() ? SDL_Rect{0, 0, tex.width, tex.height}
+                                    : SDL_Rect{d.region.x, d.region.y, d.region.w, d.region.h};
+    const bool world = d.space == DrawSpace::World;
+    const float unit = world ? view.pixelsPerUnit : 1;
+    Vec2 natural = world ? Vec2{src.w / kPixelsPerUnit, src.h / kPixelsPerUnit}
+                         : Vec2{float(src.w), float(src.h)};
+    Vec2 size = (d.size.x == 0 && d.size.y == 0) ? natural : d.size;
+    Vec2 scale{std::fabs(d.scale.x), std::fabs(d.scale.y)};
+    Vec2 px{size.x * scale.x * unit, size.y * scale.y * unit};
+    if (px.x <= 0 || px.y <= 0) return;
+
+    bool flipX = d.flipX != (d.scale.x < 0), flipY = d.flipY != (d.scale.y < 0);
+    Vec2 pivot{flipX ? 1 - d.pivot.x : d.pivot.x, flipY ? 1 - d.pivot.y : d.pivot.y};
+    SDL_FPoint at = world ? view.ToScreen(d.position) : SDL_FPoint{d.position.x, d.position.y};
+    SDL_FRect quad{at.x - pivot.x * px.x, at.y - (1 - pivot.y) * px.y, px.x, px.y};
+    SDL_FPoint centre{pivot.x * px.x, (1 - pivot.y) * px.y};
+    auto flip =
+        SDL_RendererFlip((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+
+    SDL_SetTextureColorMod(tex.texture, Channel(d.color.r), Channel(d.color.g), Channel(d.color.b));
+    SDL_SetTextureAlphaMod(tex.texture, Channel(d.color.a));
+    if (d.tiled && !solid) {
+        Vec2 tile{natural.x * scale.x * unit, natural.y * scale.y * unit};
+        DrawTiled(tex, src, quad, at, -d.rotation, flip, tile);
+    } else {
+        CopyQuad(tex.texture, src, quad, -d.rotation, centre, flip);
+    }
+}
+
+void SdlRenderer::CopyQuad(SDL_Texture* tex, SDL_Rect src, SDL_FRect dst, double angle,
+                           SDL_FPoint centre, SDL_RendererFlip flip) {
+    if (angle == 0) {
+        // Unturned quads snap their edges to whole pixels, so pieces that meet (tiles,
+        // 9-slices) share the edge pixel instead of leaving a gap between them.
+        int x0 = int(std::floor(dst.x + 0.5f)), y0 = int(std::floor(dst.y + 0.5f));
+        int x1 = int(std::floor(dst.x + dst.w + 0.5f)), y1 = int(std::floor(dst.y + dst.h + 0.5f));
+        if (x1 <= x0 || y1 <= y0) return;
+        SDL_Rect snapped{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopyEx(renderer_, tex, &src, &snapped, 0, nullptr, flip);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, flip);
+}
+
+void SdlRenderer::DrawTiled(const Texture& tex, SDL_Rect src, SDL_FRect quad, SDL_FPoint pivot,
+                            float angle, SDL_RendererFlip flip, Vec2 tile) {
+    if (tile.x < 1 || tile.y < 1) return;
+    // Tiles start at the bottom-left corner; the last ones are cut, not squeezed.
+    const float bottom = quad.y + quad.h;
+    for (float y = 0; y < quad.h - 0.01f; y += tile.y) {
+        float h = std::min(tile.y, quad.h - y);
+        for (float x = 0; x < quad.w - 0.01f; x += tile.x) {
+            float w = std::min(tile.x, quad.w - x);
+            SDL_Rect part{src.x, src.y + int(std::lround(src.h * (1 - h / tile.y))),
+                          std::max(1, int(std::lround(src.w * w / tile.x))),
+                          std::max(1, int(std::lround(src.h * h / tile.y)))};
+            // Rasterised art fades out in its outermost column; joins skip it.
+            if (part.w > 4) {
+                part.x += 1;
+                part.w -= 2;
+            }
+            SDL_FRect dst{quad.x + x, bottom - y - h, w, h};
+            CopyQuad(tex.texture, part, dst, angle, {pivot.x - dst.x, pivot.y - dst.y}, flip);
+        }
+    }
+}
+
+}  // namespace vh

@@ -1,0 +1,78 @@
+#pragma once
+// The renderer over an SDL_Renderer (a window's, or a software one drawing into a
+// surface). In the frame's render step it gathers the world sprites and the interface
+// canvases next to what other modules submit; Flush, when the frame is shown, clears to
+// the main camera's background and draws them all in order.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace vh {
+
+struct FrameView;
+
+class SdlRenderer : public Renderer {
+  public:
+    // Does not own the SDL renderer; it must outlive this object.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SpriteTexture FindSprite(const std::string& name) override;
+    SpriteTexture KeyedTexture(const std::string& key,
+                               const std::function<SDL_Surface*()>& make) override;
+    void Submit(const DrawCommand& command) override { list_.Add(command); }
+    int Width() const override;
+    int Height() const override;
+
+    // Frames are drawn into this texture instead of the output (nullptr = the output).
+    void SetTarget(SDL_Texture* target) { target_ = target; }
+
+    void Render() override;
+    // Gathers the world's sprites and canvases and the camera's view.
+    void Collect(World& world);
+    // Draws what was gathered and submitted since the last flush.
+    void Flush();
+    // Collect and Flush: one frame of world without World::Frame (benchmarks, tools).
+    void RenderWorld(World& world);
+
+  private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool shared = false;  // the placeholder, owned once
+    };
+    int Store(Texture texture);
+    void Release(int id);
+    void DropUnusedKeyedTextures();
+    void Draw(const DrawCommand& d, const FrameView& view);
+    void CopyQuad(SDL_Texture* tex, SDL_Rect src, SDL_FRect dst, double angle, SDL_FPoint centre,
+                  SDL_RendererFlip flip);
+    void DrawTiled(const Texture& tex, SDL_Rect src, SDL_FRect quad, SDL_FPoint pivot, float angle,
+                   SDL_RendererFlip flip, Vec2 tilePixels);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* white_ = nullptr;        // solid fills
+    SDL_Texture* placeholder_ = nullptr;  // missing sprites
+    std::vector<Texture> textures_;
+    std::vector<int> freeIds_;
+    std::unordered_map<std::string, SpriteTexture> sprites_;
+    struct Keyed {
+        SpriteTexture texture;
+        unsigned long long lastUsed = 0;
+    };
+    std::unordered_map<std::string, Keyed> keyed_;
+    unsigned long long frame_ = 0;
+    SDL_Texture* target_ = nullptr;
+    std::unique_ptr<FrameView> view_;
+    DrawList list_;
+};
+
+}  // namespace vh

@@ -1,0 +1,67 @@
+#include "engine/ui/font_library.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/platform/assets.hpp"
+#include "engine/ui/utf8.hpp"
+
+namespace vh {
+
+FontLibrary& FontLibrary::Shared() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() {
+    ready_ = TTF_WasInit() || TTF_Init() == 0;
+    if (!ready_) Log::Warning(std::string("No text rendering: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    Clear();
+}
+
+void FontLibrary::Clear() {
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    fonts_.clear();
+}
+
+TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize, int outline) {
+    std::string path = Assets::PathOf("fonts/" + file).string();
+    // Collections (.ttc) hold several faces; the first is the regular one.
+    TTF_Font* font = file.ends_with(".ttc") ? TTF_OpenFontIndex(path.c_str(), pixelSize, 0)
+                                            : TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        if (reported_.insert(file).second)
+            Log::Warning("Missing font \"" + file + "\": " + path + " cannot be opened");
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    return font;
+}
+
+TTF_Font* FontLibrary::Get(const std::string& file, int pixelSize, int outline) {
+    if (!ready_) return nullptr;
+    const std::string& name = file.empty() ? std::string(kMainFont) : file;
+    auto key = std::make_tuple(name, pixelSize, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* font = Open(name, pixelSize, outline);
+    if (!font && name != kMainFont) font = Get(kMainFont, pixelSize, outline);
+    fonts_[key] = font;
+    return font;
+}
+
+std::string FontLibrary::FileFor(const std::string& file, const std::string& text) {
+    std::string name = file.empty() ? std::string(kMainFont) : file;
+    if (name == kCjkFont) return name;
+    TTF_Font* font = Get(name, 16);
+    if (!font) return name;
+    for (std::string_view cp : Utf8Split(text)) {
+        char32_t c = Utf8Decode(cp);
+        if (c > 0x7F && !TTF_GlyphIsProvided32(font, Uint32(c))) return kCjkFont;
+    }
+    return name;
+}
+
+}  // namespace vh

@@ -1,0 +1,76 @@
+#pragma once
+// Drives the level camera. It opens the level at a start framing while the stage or boss
+// banner plays, then pans and zooms to the thrower; follows each thrown spear with a view
+// that grows with the spear's height; frames the end of the level; lets the player swipe
+// the view sideways while no spear is in flight; and suggests the fork tip in level 8.
+//
+// All motion happens in FixedUpdate, so the speeds are per physics step: followSpeed is
+// the largest move in world units, zoomSpeed the fraction of the size difference closed.
+// Every position written keeps the camera at depth 0.
+#include "engine/math/vec.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/game_object.hpp"
+
+namespace vh {
+
+class LevelManager;
+class SpearManager;
+
+class CameraMovement : public Behaviour {
+  public:
+    Ref<Camera> cam;
+    Ref<GameObject> target;   // the current spear; the thrower replaces it on every spawn
+    bool ready = false;       // the intro's wait is over
+    bool gameOver = false;    // set when the level ends
+    bool screenshot = false;  // set while the share screenshot is framed
+    // x: lead ahead of the spear (computed); y: added to the size as the spear climbs.
+    Vec2 cameraOffset;
+    Vec2 cameraOffsetCurrent;
+    Vec2 cameraBounds;     // half width and half height of the view at the scene's size
+    float startDelay = 1;  // seconds between the banner and the pan
+    float startSize = 1;
+    Vec2 startPos;  // the intro waits at (x, y + startSize - defaultSize)
+    Vec2 endPos;    // home, where the thrower is framed (computed)
+    float defaultSize = 0;
+    float defZoomSpeed = 0;
+    float defFollowSpeed = 0;
+    float zoomSpeed = 0.2f;
+    float followSpeed = 1.5f;
+    bool shopItemPopupShown = false;
+    Vec2 currentDragPos;       // screen pixels
+    Vec2 startDragPos;         // camera position (world) when the swipe began
+    Vec2 clickPos;             // screen pixels where the swipe began; (0, 0) = none
+    Vec2 mapLimits;            // smallest and largest camera x a swipe reaches
+    float swipeSpeed = 0.02f;  // world units per screen pixel dragged
+    bool canSwipe = false;
+    bool allowSwipe = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    void CalculateCameraBounds();
+    void Reflect(Reflector& r) override;
+
+  private:
+    Co StartCamera();
+    bool SwipeEligible(const LevelManager& level, const SpearManager& thrower) const;
+    void Swipe(SpearManager& thrower);
+    void ReturnHome(const LevelManager& level, SpearManager& thrower);
+    void FollowTarget(const LevelManager& level, SpearManager& thrower);
+    void SuggestShopItem(const LevelManager& level);
+    void ClampPosition();
+
+    // The view's size when it frames the target (at least the default size).
+    float TargetSize() const;
+    // Home at the current size: the bottom edge of the view stays where the home view's is.
+    Vec2 Home() const;
+    float Size() const { return cam->orthographicSize; }
+    void SetSize(float size) { cam->orthographicSize = size; }
+    Vec2 Position() const { return transform().Position().xy(); }
+    void SetPosition(Vec2 p) { transform().SetPosition(Vec3{p, 0}); }
+};
+
+}  // namespace vh

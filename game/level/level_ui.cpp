@@ -1,0 +1,132 @@
+#include "game/level/level_ui.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/ui_actions.hpp"
+#include "game/audio/music_manager.hpp"
+#include "game/audio/sound_manager.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/scene_loading_manager.hpp"
+#include "game/level/level_manager.hpp"
+
+namespace vh {
+namespace {
+bool IsWebAddress(const std::string& link) {
+    return link.starts_with("https://") || link.starts_with("http://");
+}
+
+// Screens that arrive with later parts of the game (popups, sharing, the games service).
+void NotAvailableYet(const std::string& what) {
+    Log::Info(what + " is not available yet");
+}
+}  // namespace
+
+void LevelUI::PlaySfx(const std::string& sfxName) {
+    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx(sfxName, 1);
+}
+
+void LevelUI::PlayUISFX() {
+    PlaySfx("UISFX");
+}
+
+void LevelUI::OpenLink(const std::string& link) {
+    PlayUISFX();
+    if (!IsWebAddress(link)) {
+        Log::Warning("Link \"" + link + "\" is not a web address; not opened");
+        return;
+    }
+    Application::OpenURL(link);
+}
+
+void LevelUI::Pause() {
+    PlayUISFX();
+    if (GameManager::gm) GameManager::gm->Pause();
+}
+
+void LevelUI::Resume() {
+    PlayUISFX();
+    if (GameManager::gm) GameManager::gm->Resume();
+}
+
+void LevelUI::Continue() {
+    PlayUISFX();
+    LevelManager* level = LevelManager::Current();
+    if (!level) return;
+    const std::string next = "Level_" + std::to_string(level->levelNumber + 1);
+    if (world().scenes().CanLoad(next)) SceneLoadingManager::LoadScene(next);
+}
+
+void LevelUI::Restart() {
+    PlayUISFX();
+    const Scene* active = world().scenes().GetActiveScene();
+    if (!active) active = gameObject().scene();
+    if (active) SceneLoadingManager::LoadScene(active->name());
+}
+
+void LevelUI::Options() {
+    PlayUISFX();
+    NotAvailableYet("The options popup");
+}
+
+void LevelUI::MainMenu() {
+    PlayUISFX();
+    SceneLoadingManager::LoadScene("MainMenu");
+}
+
+void LevelUI::ToggleMusicMute() {
+    PlayUISFX();
+    if (GameManager::gm && GameManager::gm->music) GameManager::gm->music->ToggleMute();
+}
+
+void LevelUI::ToggleSoundMute() {
+    PlayUISFX();
+    if (GameManager::gm && GameManager::gm->sound) GameManager::gm->sound->ToggleMute();
+}
+
+void LevelUI::ShareScore() {
+    NotAvailableYet("Sharing the score");
+}
+
+void LevelUI::OpenLeaderboard() {
+    PlayUISFX();
+    NotAvailableYet("The leaderboard");
+}
+
+void LevelUI::OpenAchievements() {
+    PlayUISFX();
+    NotAvailableYet("The achievements screen");
+}
+
+void LevelUI::BuyCoins() {
+    PlayUISFX();
+    NotAvailableYet("The coins popup");
+}
+
+void LevelUI::BuySuperCoins() {
+    PlayUISFX();
+    NotAvailableYet("The super coins popup");
+}
+
+void LevelUI::RegisterActions() {
+    UiActions::Register("LevelUI.PlaySfx", &LevelUI::PlaySfx);
+    UiActions::Register("LevelUI.PlayUISFX", &LevelUI::PlayUISFX);
+    UiActions::Register("LevelUI.OpenLink", &LevelUI::OpenLink);
+    UiActions::Register("LevelUI.Pause", &LevelUI::Pause);
+    UiActions::Register("LevelUI.Resume", &LevelUI::Resume);
+    UiActions::Register("LevelUI.Continue", &LevelUI::Continue);
+    UiActions::Register("LevelUI.Restart", &LevelUI::Restart);
+    UiActions::Register("LevelUI.Options", &LevelUI::Options);
+    UiActions::Register("LevelUI.MainMenu", &LevelUI::MainMenu);
+    UiActions::Register("LevelUI.ToggleMusicMute", &LevelUI::ToggleMusicMute);
+    UiActions::Register("LevelUI.ToggleSoundMute", &LevelUI::ToggleSoundMute);
+    UiActions::Register("LevelUI.ShareScore", &LevelUI::ShareScore);
+    UiActions::Register("LevelUI.OpenLeaderboard", &LevelUI::OpenLeaderboard);
+    UiActions::Register("LevelUI.OpenAchievements", &LevelUI::OpenAchievements);
+    UiActions::Register("LevelUI.BuyCoins", &LevelUI::BuyCoins);
+    UiActions::Register("LevelUI.BuySuperCoins", &LevelUI::BuySuperCoins);
+}
+
+}  // namespace vh

@@ -1,0 +1,35 @@
+#pragma once
+// Handlers of the level's buttons (in-play, pause and end screens). Which button calls
+// which handler is set in the level scene; most play the UI sound first.
+#include <string>
+
+#include "engine/scene/component.hpp"
+
+namespace vh {
+
+class LevelUI : public Behaviour {
+  public:
+    void PlaySfx(const std::string& sfxName);
+    void PlayUISFX();
+    // Only web addresses (http, https) are handed to the platform.
+    void OpenLink(const std::string& link);
+    void Pause();
+    void Resume();
+    // Loads the next level when the build has it; otherwise only the UI sound plays.
+    void Continue();
+    void Restart();
+    void Options();
+    void MainMenu();
+    void ToggleMusicMute();
+    void ToggleSoundMute();
+    void ShareScore();
+    void OpenLeaderboard();
+    void OpenAchievements();
+    void BuyCoins();
+    void BuySuperCoins();
+
+    // Registers the handlers by name for the scene files' buttons ("LevelUI.Pause", ...).
+    static void RegisterActions();
+};
+
+}  // namespace vh

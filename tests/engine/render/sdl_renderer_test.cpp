@@ -1,0 +1,124 @@
+#include "engine/render/sdl_renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
+#include "tests/engine/render/offscreen_target.hpp"
+#include "tests/engine/ui/ui_test_scene.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace vh::test {
+namespace {
+
+// A 400x300 picture through a camera 3 units high: 100 pixels per unit, the world
+// origin in the middle at (200, 150).
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    SdlRendererTest() : folder(TempFolder("render")), t(folder), target(400, 300) {
+        WriteSprite(folder, "red", 100, 100, {255, 0, 0, 255});
+        WriteSprite(folder, "blue", 100, 100, {0, 0, 255, 255});
+        SetScreen(t.world, 400, 300);
+        GameObject* cam = t.world.CreateObject("Camera");
+        cam->tag = "MainCamera";
+        cam->transform.localPosition = {0, 0, -10};
+        auto* c = cam->AddComponent<Camera>();
+        c->orthographicSize = 1.5f;
+        c->backgroundColor = Color::Rgba255(0, 255, 0);
+        renderer.emplace(target.renderer());
+    }
+    SpriteRenderer* Sprite(const std::string& sprite, Vec3 at, int order = 0) {
+        GameObject* go = t.world.CreateObject(sprite);
+        go->transform.localPosition = at;
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->sprite.assetName = sprite;
+        s->sortingOrder = order;
+        return s;
+    }
+    std::filesystem::path folder;
+    TestWorld t;
+    OffscreenTarget target;
+    std::optional<SdlRenderer> renderer;
+};
+
+TEST_F(SdlRendererTest, SpriteLandsWhereTheCameraSeesIt) {
+    Sprite("red", {1, 0.5f, 0});
+    renderer->RenderWorld(t.world);
+    // 1 unit right, half a unit up of the centre: pixels 250..350 across, 50..150 down.
+    EXPECT_TRUE(target.PixelIs(300, 100, 255, 0, 0));
+    EXPECT_TRUE(target.PixelIs(255, 55, 255, 0, 0));
+    EXPECT_TRUE(target.PixelIs(245, 100, 0, 255, 0)) << "background left of it";
+    EXPECT_TRUE(target.PixelIs(300, 155, 0, 255, 0)) << "background below it";
+}
+
+TEST_F(SdlRendererTest, DrawOrderBySortingOrderThenDepthThenCreation) {
+    struct Case {
+        const char* what;
+        int redOrder, blueOrder;
+        float redZ, blueZ;
+        bool redFirst;  // created first
+        bool redOnTop;
+    } cases[] = {
+        {"higher sorting order on top", 1, 0, 0, 0, false, true},
+        {"nearer (smaller z) on top", 0, 0, -1, 0, false, true},
+        {"farther loses even when created later", 0, 0, 1, 0, false, false},
+        {"later creation on top when all else ties", 0, 0, 0, 0, true, false},
+        {"sorting order beats depth", 0, 1, -5, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<SpriteRenderer*> made;
+        if (c.redFirst) {
+            made.push_back(Sprite("red", {0, 0, c.redZ}, c.redOrder));
+            made.push_back(Sprite("blue", {0, 0, c.blueZ}, c.blueOrder));
+        } else {
+            made.push_back(Sprite("blue", {0, 0, c.blueZ}, c.blueOrder));
+            made.push_back(Sprite("red", {0, 0, c.redZ}, c.redOrder));
+        }
+        renderer->RenderWorld(t.world);
+        if (c.redOnTop)
+            EXPECT_TRUE(target.PixelIs(200, 150, 255, 0, 0)) << c.what;
+        else
+            EXPECT_TRUE(target.PixelIs(200, 150, 0, 0, 255)) << c.what;
+        for (SpriteRenderer* s : made) t.world.Destroy(&s->gameObject());
+        t.Frames(1);
+    }
+}
+
+TEST_F(SdlRendererTest, MissingSpriteShowsACheckerAndLogsOnce) {
+    Sprite("no_such_sprite", {0, 0, 0});
+    renderer->RenderWorld(t.world);
+    renderer->RenderWorld(t.world);
+    // 64x64 checker of 8-pixel squares centred on (200, 150): magenta at its top-left.
+    EXPECT_TRUE(target.PixelIs(170, 120, 255, 0, 255));
+    EXPECT_TRUE(target.PixelIs(178, 120, 0, 0, 0));
+    int lines = 0;
+    for (const auto& l : Log::Lines())
+        if (l.text.find("Missing sprite \"no_such_sprite\"") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(t.LogContains("sprites/no_such_sprite.png"));
+}
+
+TEST_F(SdlRendererTest, TiledSpriteRepeatsOverItsSize) {
+    SpriteRenderer* ground = Sprite("red", {0, -1, 0});
+    ground->drawMode = SpriteDrawMode::Tiled;
+    ground->size = {3.5f, 0.5f};
+    renderer->RenderWorld(t.world);
+    // 3.5 units wide, centred: 25..375 across; 0.5 high around y -1: 225..275 down.
+    EXPECT_TRUE(target.PixelIs(30, 250, 255, 0, 0));
+    EXPECT_TRUE(target.PixelIs(370, 250, 255, 0, 0));
+    EXPECT_TRUE(target.PixelIs(20, 250, 0, 255, 0));
+    EXPECT_TRUE(target.PixelIs(200, 220, 0, 255, 0));
+}
+
+TEST_F(SdlRendererTest, InterfaceDrawsOverTheWorld) {
+    Sprite("red", {0, 0, 0}, 100);
+    Canvas* canvas = MakeCanvas(t.world);
+    RectTransform* panel = MakePanel(canvas->gameObject(), "Panel", {}, {100, 100});
+    panel->gameObject().GetComponent<Image>()->sprite.assetName = "blue";
+    renderer->RenderWorld(t.world);
+    EXPECT_TRUE(target.PixelIs(200, 150, 0, 0, 255));
+}
+
+}  // namespace
+}  // namespace vh::test

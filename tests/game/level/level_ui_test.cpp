@@ -1,0 +1,118 @@
+#include "game/level/level_ui.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_actions.hpp"
+#include "game/level/score_indicator.hpp"
+#include "tests/game/camera/presentation_fixture.hpp"
+
+namespace vh::test {
+namespace {
+
+class LevelUITest : public PresentationTest {
+  protected:
+    void SetUp() override {
+        OpenLevel();
+        ui = t.world.CreateObject("UI", &level()->gameObject())->AddComponent<LevelUI>();
+        SceneLoadingManager::newSceneName.clear();
+        Log::Clear();
+    }
+    bool UiSoundPlayed() { return t.LogContains("Sound not found: UISFX"); }
+    LevelUI* ui = nullptr;
+};
+
+TEST_F(LevelUITest, ContinueLoadsTheNextLevelWhenTheBuildHasIt) {
+    const struct {
+        int level;
+        std::string loads;
+    } cases[] = {{2, "Level_3"}, {3, ""}};  // the fixture build has no Level_4
+    for (const auto& c : cases) {
+        SceneLoadingManager::newSceneName.clear();
+        Log::Clear();
+        level()->levelNumber = c.level;
+        ui->Continue();
+        EXPECT_EQ(SceneLoadingManager::newSceneName, c.loads) << c.level;
+        EXPECT_TRUE(UiSoundPlayed());
+    }
+}
+
+TEST_F(LevelUITest, RestartAndMainMenuGoThroughTheLoader) {
+    t.world.scenes().SetActiveScene("Level_2");
+    ui->Restart();
+    EXPECT_EQ(SceneLoadingManager::newSceneName, "Level_2");
+    ui->MainMenu();
+    EXPECT_EQ(SceneLoadingManager::newSceneName, "MainMenu");
+}
+
+TEST_F(LevelUITest, PauseAndResumeShowAndHideThePauseScreen) {
+    ui->Pause();
+    EXPECT_TRUE(gm().paused);
+    EXPECT_EQ(t.world.time.timeScale, 0);
+    EXPECT_TRUE(level()->pause->activeSelf());
+    ui->Resume();
+    EXPECT_FALSE(gm().paused);
+    EXPECT_EQ(t.world.time.timeScale, 1);
+    EXPECT_FALSE(level()->pause->activeSelf());
+}
+
+TEST_F(LevelUITest, OpensOnlyWebAddresses) {
+    ui->OpenLink("https://vornhold.example/");
+    EXPECT_TRUE(t.LogContains("Opening https://vornhold.example/"));
+    ui->OpenLink("file:///etc/passwd");
+    EXPECT_FALSE(t.LogContains("Opening file:"));
+    EXPECT_TRUE(t.LogContains("is not a web address"));
+}
+
+TEST_F(LevelUITest, ShareScorePlaysNoUiSound) {
+    ui->ShareScore();
+    EXPECT_FALSE(UiSoundPlayed());
+    ui->OpenLeaderboard();
+    EXPECT_TRUE(UiSoundPlayed());
+}
+
+TEST_F(LevelUITest, SceneButtonsReachTheHandlersByName) {
+    EXPECT_TRUE(UiActions::Invoke("LevelUI.Pause", &ui->gameObject(), ""));
+    EXPECT_TRUE(gm().paused);
+    EXPECT_TRUE(UiActions::Invoke("LevelUI.PlaySfx", &ui->gameObject(), "Coin"));
+    EXPECT_TRUE(t.LogContains("Sound not found: Coin"));
+}
+
+TEST(ScoreIndicatorPlacement, HeldInsideTheView) {
+    const Vec2 camera{10, 2};
+    const Vec2 half{8, 5};
+    const struct {
+        Vec2 at, shown;
+    } cases[] = {
+        {{100, 2}, {10 + 8 - 2.1f, 2}},     // far right: 2.1 inside the right edge
+        {{10, 50}, {10, 2 + 5 - 1}},        // far above: 1 below the top edge
+        {{-50, -50}, {10 - 8 + 2.1f, -2}},  // bottom-left corner
+        {{12, 3}, {12, 3}},                 // inside: unchanged
+    };
+    for (const auto& c : cases) {
+        Vec2 shown = ScoreIndicator::HeldInView(c.at, camera, half);
+        EXPECT_FLOAT_EQ(shown.x, c.shown.x);
+        EXPECT_FLOAT_EQ(shown.y, c.shown.y);
+    }
+}
+
+TEST_F(LevelUITest, IndicatorFollowsItsMarkerOnScreenAndStaysWhenItIsGone) {
+    GameObject* marker = t.world.CreateObject("Marker");
+    marker->transform.SetPosition(Vec3{1000, 0, 0});
+    GameObject* shown = t.world.CreateObject("Indicator", level()->scoreUI.get());
+    shown->AddComponent<ScoreIndicator>()->target = marker;
+    t.Frames(1);
+    const Vec2 cam = cameraPos();
+    const Vec3 wanted =
+        camera().WorldToScreen(Vec3{cam.x + movement().cameraBounds.x - 2.1f, 0, 0});
+    EXPECT_NEAR(shown->transform.Position().x, wanted.x, 0.01f);
+    EXPECT_NEAR(shown->transform.Position().y, wanted.y, 0.01f);
+
+    t.world.Destroy(marker);
+    t.Frames(1);
+    const Vec3 last = shown->transform.Position();
+    t.Frames(30);
+    EXPECT_EQ(shown->transform.Position(), last);
+}
+
+}  // namespace
+}  // namespace vh::test
