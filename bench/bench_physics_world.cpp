@@ -8,7 +8,6 @@
 // two kinematic platforms moving to and fro, and one fast spear (a bullet with a trigger)
 // thrown again every 50 steps.
 #include <benchmark/benchmark.h>
-
 #include <box2d/box2d.h>
 
 #include <chrono>
@@ -31,9 +30,15 @@ constexpr int kRethrowEvery = 50;
 const Vec2 kThrowFrom{-10, 6};
 const Vec2 kThrowVelocity{40, 4};
 
-Vec2 EnemyAt(int i) { return {2.f + 3.f * i, 1.3f}; }
-Vec2 ArmorOffset(int k) { return {0, -0.5f + 0.5f * k}; }
-Vec2 StuckSpearAt(int i) { return {-8.f + 2.3f * i, 0.4f}; }
+Vec2 EnemyAt(int i) {
+    return {2.f + 3.f * i, 1.3f};
+}
+Vec2 ArmorOffset(int k) {
+    return {0, -0.5f + 0.5f * k};
+}
+Vec2 StuckSpearAt(int i) {
+    return {-8.f + 2.3f * i, 0.4f};
+}
 Vec2 PlatformAt(int p, int step) {
     float phase = static_cast<float>(step % 200) / 100.f;
     float swing = phase < 1 ? phase : 2 - phase;
@@ -41,7 +46,7 @@ Vec2 PlatformAt(int p, int step) {
 }
 
 class ModuleLevel {
-public:
+  public:
     ModuleLevel() {
         world_.MakeCurrent();
         physics_ = PhysicsWorld::Install(world_);
@@ -86,7 +91,7 @@ public:
         physics_->PhysicsStep(kStep);
     }
 
-private:
+  private:
     GameObject* Object(const char* name, Vec2 at, GameObject* parent = nullptr) {
         GameObject* o = world_.CreateObject(name, parent);
         o->transform.SetPosition(at);
@@ -107,14 +112,14 @@ private:
 
 // Counts begins and ends, as a game's own listener would at least do.
 class CountingListener : public b2ContactListener {
-public:
+  public:
     void BeginContact(b2Contact*) override { ++events; }
     void EndContact(b2Contact*) override { ++events; }
     long events = 0;
 };
 
 class BareLevel {
-public:
+  public:
     BareLevel() : world_(b2Vec2(0, -9.81f)) {
         world_.SetContactListener(&listener_);
         AddBox(Body(b2_staticBody, {10, 0}), {80, 1}, {0, 0}, false);
@@ -160,7 +165,7 @@ public:
         benchmark::DoNotOptimize(listener_.events);
     }
 
-private:
+  private:
     b2Body* Body(b2BodyType type, Vec2 at) {
         b2BodyDef def;
         def.type = type;
@@ -191,8 +196,8 @@ void BM_Step(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) level.Step();  // let the enemies settle
     for (auto _ : state) level.Step();
     state.counters["us_per_step"] = benchmark::Counter(
-        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::kIs1000);
+        static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 
 // Both worlds stepped in turns, so the ratio is taken under the same machine load.

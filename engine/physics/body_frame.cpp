@@ -5,7 +5,9 @@
 namespace vh {
 namespace {
 // Most objects are not turned; skipping the trigonometry gives the same result.
-Vec2 Turn(Vec2 v, float degrees) { return degrees == 0 ? v : Rotate(v, degrees); }
+Vec2 Turn(Vec2 v, float degrees) {
+    return degrees == 0 ? v : Rotate(v, degrees);
+}
 }  // namespace
 
 Vec2 BodyFrame::Apply(Vec2 local) const {
@@ -17,9 +19,9 @@ WorldPose PoseOf(const GameObject& object) {
     // Same composition as Transform::TransformPoint.
     const Transform& t = object.transform;
     WorldPose pose;
-    pose.position = parent.position + Turn({t.localPosition.x * parent.scale.x,
-                                            t.localPosition.y * parent.scale.y},
-                                           parent.rotation);
+    pose.position = parent.position +
+                    Turn({t.localPosition.x * parent.scale.x, t.localPosition.y * parent.scale.y},
+                         parent.rotation);
     pose.rotation = parent.rotation + t.localRotation;
     pose.scale = {parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y};
     return pose;
@@ -34,8 +36,8 @@ BodyFrame FrameInBody(const GameObject& object, const GameObject& bodyObject,
     frame.scale = PoseOf(bodyObject).scale;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Transform& t = (*it)->transform;
-        frame.position += Turn({t.localPosition.x * frame.scale.x, t.localPosition.y * frame.scale.y},
-                               frame.rotation);
+        frame.position += Turn(
+            {t.localPosition.x * frame.scale.x, t.localPosition.y * frame.scale.y}, frame.rotation);
         frame.rotation += t.localRotation;
         frame.scale = {frame.scale.x * t.localScale.x, frame.scale.y * t.localScale.y};
     }

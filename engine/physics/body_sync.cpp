@@ -11,13 +11,18 @@ namespace {
 
 b2BodyType ToB2(BodyType type) {
     switch (type) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 int Depth(const GameObject& o) {
     int depth = 0;
@@ -41,7 +46,9 @@ void BodySync::Forget(Rigidbody2D& rb) {
     std::erase_if(movers_, [&](const Mover& m) { return m.rb == &rb; });
 }
 
-b2Body* BodySync::BodyOf(const Rigidbody2D& rb) { return rb.body_; }
+b2Body* BodySync::BodyOf(const Rigidbody2D& rb) {
+    return rb.body_;
+}
 
 bool BodySync::Sync() {
     bool created = false;
@@ -155,7 +162,8 @@ void BodySync::BeforeStep(float dt) {
         if (rb->pendingTorque_ != 0) b->ApplyTorque(rb->pendingTorque_, true);
         if (rb->pendingImpulse_ != Vec2{})
             b->ApplyLinearImpulseToCenter(ToB2(rb->pendingImpulse_), true);
-        if (rb->pendingAngularImpulse_ != 0) b->ApplyAngularImpulse(rb->pendingAngularImpulse_, true);
+        if (rb->pendingAngularImpulse_ != 0)
+            b->ApplyAngularImpulse(rb->pendingAngularImpulse_, true);
         rb->pendingForce_ = rb->pendingImpulse_ = {};
         rb->pendingTorque_ = rb->pendingAngularImpulse_ = 0;
 

@@ -2,17 +2,17 @@
 // Keeps the Box2D bodies of the Rigidbody2D components: makes them when a component
 // first comes alive, applies its settings, takes over poses that game code wrote to the
 // transforms before a step, holds frozen axes and writes poses back after it.
-#include <vector>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
+
+#include <vector>
 
 namespace vh {
 
 class Rigidbody2D;
 
 class BodySync {
-public:
+  public:
     explicit BodySync(b2World& world) : world_(world) {}
     ~BodySync();
     BodySync(const BodySync&) = delete;
@@ -37,7 +37,7 @@ public:
     // Frozen axes back, then poses to transforms, parents before children.
     void AfterStep();
 
-private:
+  private:
     void Create(Rigidbody2D& rb);
     void Apply(Rigidbody2D& rb);
     void TakeOverTransform(Rigidbody2D& rb);

@@ -5,7 +5,7 @@
 namespace vh {
 
 class BoxCollider2D : public Collider {
-public:
+  public:
     Vec2 size() const { return size_; }
     // Each side is kept at least 1 mm.
     void SetSize(Vec2 size);
@@ -13,7 +13,7 @@ public:
     void BuildShapes(std::vector<ColliderShape>& out) const override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     Vec2 size_{1, 1};
 };
 

@@ -6,14 +6,14 @@
 namespace vh {
 
 class CircleCollider2D : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float radius);
 
     void BuildShapes(std::vector<ColliderShape>& out) const override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -1,10 +1,10 @@
 #include "engine/physics/collider.hpp"
 
-#include <algorithm>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
+
+#include <algorithm>
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/physics_world_impl.hpp"
@@ -14,8 +14,12 @@
 
 namespace vh {
 namespace {
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
 Collider::~Collider() {
@@ -28,7 +32,9 @@ void Collider::OnEnable() {
     ShapeChanged();
 }
 
-void Collider::OnDisable() { ShapeChanged(); }
+void Collider::OnDisable() {
+    ShapeChanged();
+}
 
 void Collider::ShapeChanged() {
     dirty_ = true;

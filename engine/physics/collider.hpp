@@ -31,7 +31,7 @@ class PhysicsWorld;
 class Rigidbody2D;
 
 class Collider : public Behaviour {
-public:
+  public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -70,11 +70,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // Subclasses call this when their geometry changes.
     void ShapeChanged();
 
-private:
+  private:
     friend class ColliderSync;
     friend class PhysicsWorld;
 
@@ -93,6 +93,7 @@ private:
     std::vector<const GameObject*> chain_;  // this object up to the body's object (own: root)
     BodyFrame frame_;
     int builtLayer_ = 0;
+    bool reportedDegenerate_ = false;
     bool dirty_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
 #include "engine/physics/body_sync.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/fixture_link.hpp"
@@ -12,7 +13,9 @@
 namespace vh {
 namespace {
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 // Nearest Rigidbody2D with a body at or above the collider's object.
 Rigidbody2D* BodyAbove(const Collider& c) {
@@ -28,7 +31,9 @@ void ChainToRoot(const GameObject& object, std::vector<const GameObject*>& chain
 
 }  // namespace
 
-int FixtureLayer(const b2Fixture* f) { return ColliderSync::LayerOf(*ColliderOf(f)); }
+int FixtureLayer(const b2Fixture* f) {
+    return ColliderSync::LayerOf(*ColliderOf(f));
+}
 
 ColliderSync::~ColliderSync() {
     for (Collider* c : colliders_) {
@@ -39,9 +44,12 @@ ColliderSync::~ColliderSync() {
     }
 }
 
-const std::vector<b2Fixture*>& ColliderSync::FixturesOf(const Collider& c) { return c.fixtures_; }
-b2Body* ColliderSync::BodyOf(const Collider& c) { return c.body_; }
-int ColliderSync::LayerOf(const Collider& c) { return c.builtLayer_; }
+const std::vector<b2Fixture*>& ColliderSync::FixturesOf(const Collider& c) {
+    return c.fixtures_;
+}
+int ColliderSync::LayerOf(const Collider& c) {
+    return c.builtLayer_;
+}
 
 void ColliderSync::Enlist(Collider& c) {
     if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end())
@@ -109,7 +117,13 @@ void ColliderSync::Build(Collider& c) {
     if (!rb) ChainToRoot(obj, chain);
     std::vector<ColliderShape> pieces;
     c.BuildShapes(pieces);
-    auto shapes = MakeFixtureShapes(pieces, frame, obj.Path());
+    int dropped = 0;
+    auto shapes = MakeFixtureShapes(pieces, frame, dropped);
+    // Once per spell: an animation may hold an object at zero scale for a while.
+    if (dropped > 0 && !c.reportedDegenerate_)
+        Log::Warning("Collider on " + obj.Path() + ": " + std::to_string(dropped) +
+                     " piece(s) without area or length at this scale are left out");
+    c.reportedDegenerate_ = dropped > 0;
 
     b2Body* target = rb ? BodySync::BodyOf(*rb) : c.ownBody_;
     bool sameKind = target && c.body_ == target && !c.fixtures_.empty() &&

@@ -3,10 +3,10 @@
 // nearest body at or above its object, or of a static body of its own. Before each step
 // it notices what game code changed around them (the object's pose relative to its body,
 // its scale, its layer, a new parent) and updates the fixtures.
-#include <vector>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
+
+#include <vector>
 
 namespace vh {
 
@@ -14,7 +14,7 @@ class Collider;
 class Rigidbody2D;
 
 class ColliderSync {
-public:
+  public:
     explicit ColliderSync(b2World& world) : world_(world) {}
     ~ColliderSync();
     ColliderSync(const ColliderSync&) = delete;
@@ -36,10 +36,9 @@ public:
     void Refilter(int layerA, int layerB);
 
     static const std::vector<b2Fixture*>& FixturesOf(const Collider& collider);
-    static b2Body* BodyOf(const Collider& collider);
     static int LayerOf(const Collider& collider);
 
-private:
+  private:
     void Build(Collider& c);
     void RemoveFixtures(Collider& c);
     void ReleaseOwnBody(Collider& c);

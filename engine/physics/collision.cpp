@@ -5,6 +5,8 @@
 
 namespace vh {
 
-GameObject& Collision::gameObject() const { return collider->gameObject(); }
+GameObject& Collision::gameObject() const {
+    return collider->gameObject();
+}
 
 }  // namespace vh

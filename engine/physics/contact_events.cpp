@@ -11,7 +11,9 @@
 
 namespace vh {
 namespace {
-Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
 ContactEvents::PairKey ContactEvents::Key(const Collider* a, const Collider* b) {
@@ -25,7 +27,8 @@ void ContactEvents::BeginContact(b2Contact* contact) {
     Collider* b = ColliderOf(fb);
     if (touching_[Key(a, b)]++ > 0) return;
     bool trigger = fa->IsSensor() || fb->IsSensor();
-    Event e{trigger ? Kind::TriggerEnter : Kind::CollisionEnter, Ref<Collider>(a), Ref<Collider>(b)};
+    Event e{trigger ? Kind::TriggerEnter : Kind::CollisionEnter, Ref<Collider>(a),
+            Ref<Collider>(b)};
     if (!trigger) {
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
@@ -48,8 +51,8 @@ void ContactEvents::EndContact(b2Contact* contact) {
     if (it == touching_.end() || --it->second > 0) return;
     touching_.erase(it);
     bool trigger = fa->IsSensor() || fb->IsSensor();
-    queue_.push_back({trigger ? Kind::TriggerExit : Kind::CollisionExit, Ref<Collider>(a),
-                      Ref<Collider>(b)});
+    queue_.push_back(
+        {trigger ? Kind::TriggerExit : Kind::CollisionExit, Ref<Collider>(a), Ref<Collider>(b)});
 }
 
 bool ContactEvents::Touching(const Collider& a, const Collider& b) const {
@@ -58,7 +61,9 @@ bool ContactEvents::Touching(const Collider& a, const Collider& b) const {
 
 bool ContactEvents::TouchingLayers(const Collider& c, unsigned layerMask) const {
     for (const auto& [key, count] : touching_) {
-        const Collider* other = key.first == &c ? key.second : key.second == &c ? key.first : nullptr;
+        const Collider* other = key.first == &c    ? key.second
+                                : key.second == &c ? key.first
+                                                   : nullptr;
         if (other && (layerMask >> other->gameObject().layer) & 1u) return true;
     }
     return false;

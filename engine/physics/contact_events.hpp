@@ -2,11 +2,11 @@
 // Box2D's contact listener: counts touching fixture pairs per collider pair, queues one
 // enter when a pair's first fixture pair begins and one exit when its last one ends,
 // and delivers the queue after the step. Nothing here changes the Box2D world.
+#include <box2d/b2_world_callbacks.h>
+
 #include <map>
 #include <utility>
 #include <vector>
-
-#include <box2d/b2_world_callbacks.h>
 
 #include "engine/math/vec.hpp"
 #include "engine/physics/collision.hpp"
@@ -17,7 +17,7 @@ namespace vh {
 class Collider;
 
 class ContactEvents : public b2ContactListener {
-public:
+  public:
     enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
 
     struct Event {
@@ -45,7 +45,7 @@ public:
     // wait for the next delivery.
     void Deliver();
 
-private:
+  private:
     using PairKey = std::pair<const Collider*, const Collider*>;
     static PairKey Key(const Collider* a, const Collider* b);
 

@@ -20,7 +20,8 @@ void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
 void EdgeCollider2D::Clean() {
     usable_.clear();
     for (Vec2 p : points_)
-        if (usable_.empty() || Vec2::Distance(usable_.back(), p) >= kMinSegment) usable_.push_back(p);
+        if (usable_.empty() || Vec2::Distance(usable_.back(), p) >= kMinSegment)
+            usable_.push_back(p);
     if (usable_.size() < 2) {
         Log::Warning("EdgeCollider2D on " + gameObject().Path() +
                      " has no shape: fewer than 2 distinct points");
@@ -30,7 +31,8 @@ void EdgeCollider2D::Clean() {
 
 void EdgeCollider2D::BuildShapes(std::vector<ColliderShape>& out) const {
     for (size_t i = 0; i + 1 < usable_.size(); ++i)
-        out.push_back({ColliderShape::Kind::Segment, {usable_[i] + offset(), usable_[i + 1] + offset()}});
+        out.push_back(
+            {ColliderShape::Kind::Segment, {usable_[i] + offset(), usable_[i + 1] + offset()}});
 }
 
 void EdgeCollider2D::Reflect(Reflector& r) {

@@ -7,7 +7,7 @@
 namespace vh {
 
 class EdgeCollider2D : public Collider {
-public:
+  public:
     EdgeCollider2D();
 
     const std::vector<Vec2>& points() const { return points_; }
@@ -16,7 +16,7 @@ public:
     void BuildShapes(std::vector<ColliderShape>& out) const override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     void Clean();  // points_ -> usable_, with a log line when too few are left
 
     std::vector<Vec2> points_{{-0.5f, 0}, {0.5f, 0}};

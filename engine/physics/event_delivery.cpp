@@ -11,9 +11,13 @@ namespace {
 
 using Kind = ContactEvents::Kind;
 
-bool Alive(const Ref<Collider>& c) { return c && !c->gameObject().IsDestroyed(); }
+bool Alive(const Ref<Collider>& c) {
+    return c && !c->gameObject().IsDestroyed();
+}
 
-bool StillLive(const ContactEvents::Event& e) { return Alive(e.a) && Alive(e.b); }
+bool StillLive(const ContactEvents::Event& e) {
+    return Alive(e.a) && Alive(e.b);
+}
 
 Collision MakeCollision(const ContactEvents::Event& e, Collider& self, Collider& other,
                         bool selfIsA) {
@@ -31,10 +35,18 @@ Collision MakeCollision(const ContactEvents::Event& e, Collider& self, Collider&
 
 void Call(Behaviour& b, const ContactEvents::Event& e, Collider& other, const Collision& col) {
     switch (e.kind) {
-        case Kind::TriggerEnter: b.OnTriggerEnter(other); break;
-        case Kind::TriggerExit: b.OnTriggerExit(other); break;
-        case Kind::CollisionEnter: b.OnCollisionEnter(col); break;
-        case Kind::CollisionExit: b.OnCollisionExit(col); break;
+        case Kind::TriggerEnter:
+            b.OnTriggerEnter(other);
+            break;
+        case Kind::TriggerExit:
+            b.OnTriggerExit(other);
+            break;
+        case Kind::CollisionEnter:
+            b.OnCollisionEnter(col);
+            break;
+        case Kind::CollisionExit:
+            b.OnCollisionExit(col);
+            break;
     }
 }
 

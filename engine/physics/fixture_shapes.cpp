@@ -1,13 +1,12 @@
 #include "engine/physics/fixture_shapes.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
 
-#include "engine/core/log.hpp"
+#include <algorithm>
+#include <cmath>
+
 
 namespace vh {
 namespace {
@@ -17,7 +16,9 @@ constexpr float kMinRadius = 0.0005f;
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinArea = 1e-6f;
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 std::unique_ptr<b2Shape> MakePolygon(const ColliderShape& piece, const BodyFrame& frame) {
     std::vector<b2Vec2> points;
@@ -63,25 +64,27 @@ int VertexCount(const b2Shape& s) {
 }  // namespace
 
 std::vector<std::unique_ptr<b2Shape>> MakeFixtureShapes(const std::vector<ColliderShape>& pieces,
-                                                        const BodyFrame& frame,
-                                                        const std::string& owner) {
+                                                        const BodyFrame& frame, int& dropped) {
     std::vector<std::unique_ptr<b2Shape>> shapes;
-    int dropped = 0;
+    dropped = 0;
     for (const ColliderShape& piece : pieces) {
         std::unique_ptr<b2Shape> shape;
         switch (piece.kind) {
-            case ColliderShape::Kind::Polygon: shape = MakePolygon(piece, frame); break;
-            case ColliderShape::Kind::Circle: shape = MakeCircle(piece, frame); break;
-            case ColliderShape::Kind::Segment: shape = MakeSegment(piece, frame); break;
+            case ColliderShape::Kind::Polygon:
+                shape = MakePolygon(piece, frame);
+                break;
+            case ColliderShape::Kind::Circle:
+                shape = MakeCircle(piece, frame);
+                break;
+            case ColliderShape::Kind::Segment:
+                shape = MakeSegment(piece, frame);
+                break;
         }
         if (shape)
             shapes.push_back(std::move(shape));
         else
             ++dropped;
     }
-    if (dropped > 0)
-        Log::Warning("Collider on " + owner + ": " + std::to_string(dropped) +
-                     " degenerate piece(s) left out (no area or length at this scale)");
     return shapes;
 }
 
@@ -105,7 +108,8 @@ bool ReplaceShapesInPlace(const std::vector<b2Fixture*>& fixtures,
             case b2Shape::e_edge:
                 *static_cast<b2EdgeShape*>(target) = static_cast<b2EdgeShape&>(*shapes[i]);
                 break;
-            default: return false;
+            default:
+                return false;
         }
     }
     return true;

@@ -3,23 +3,21 @@
 // of existing fixtures (Box2D allows changing a fixture's shape as long as its kind and
 // vertex count stay), which keeps their contacts: no exit/enter churn when an animated
 // child or a resized box moves its shape.
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_shape.h>
+
+#include <memory>
+#include <vector>
 
 #include "engine/physics/body_frame.hpp"
 #include "engine/physics/collider_shape.hpp"
 
 namespace vh {
 
-// Pieces Box2D cannot take (no area, too many points, zero length) are left out with
-// one log line naming `owner`.
+// Pieces Box2D cannot take (no area, too many points, zero length: an object scaled
+// to nothing) are left out and counted in dropped.
 std::vector<std::unique_ptr<b2Shape>> MakeFixtureShapes(const std::vector<ColliderShape>& pieces,
-                                                        const BodyFrame& frame,
-                                                        const std::string& owner);
+                                                        const BodyFrame& frame, int& dropped);
 
 // False (and nothing changed) unless shapes match the fixtures one to one in kind and
 // vertex count.

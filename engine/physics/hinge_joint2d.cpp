@@ -23,7 +23,9 @@ void HingeJoint2D::OnEnable() {
     SettingsChanged();
 }
 
-void HingeJoint2D::OnDisable() { SettingsChanged(); }
+void HingeJoint2D::OnDisable() {
+    SettingsChanged();
+}
 
 void HingeJoint2D::SettingsChanged() {
     dirty_ = true;

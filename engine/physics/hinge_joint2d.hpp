@@ -27,7 +27,7 @@ struct JointAngleLimits {
 };
 
 class HingeJoint2D : public Behaviour {
-public:
+  public:
     ~HingeJoint2D() override;
 
     Rigidbody2D* connectedBody() const { return connectedBody_.get(); }
@@ -54,7 +54,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class JointSync;
     friend class PhysicsWorld;
     void SettingsChanged();

@@ -1,8 +1,8 @@
 #include "engine/physics/joint_sync.hpp"
 
-#include <algorithm>
-
 #include <box2d/b2_revolute_joint.h>
+
+#include <algorithm>
 
 #include "engine/core/log.hpp"
 #include "engine/physics/body_sync.hpp"
@@ -12,7 +12,9 @@
 
 namespace vh {
 namespace {
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
 JointSync::JointSync(b2World& world) : world_(world) {
@@ -70,8 +72,8 @@ void JointSync::Build(HingeJoint2D& j) {
     if (j.autoConfigure_)
         j.connectedAnchor_ =
             other ? other->transform().InverseTransformPoint(Vec3{worldAnchor}).xy() : worldAnchor;
-    Vec2 worldConnected =
-        other ? other->transform().TransformPoint(Vec3{j.connectedAnchor_}).xy() : j.connectedAnchor_;
+    Vec2 worldConnected = other ? other->transform().TransformPoint(Vec3{j.connectedAnchor_}).xy()
+                                : j.connectedAnchor_;
 
     b2RevoluteJointDef def;
     def.bodyA = bodyA;

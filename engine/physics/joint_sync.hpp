@@ -1,10 +1,10 @@
 #pragma once
 // Keeps the Box2D revolute joints of the HingeJoint2D components. A joint without a
 // connected body hangs on a static anchor body at the world origin.
-#include <vector>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
+
+#include <vector>
 
 namespace vh {
 
@@ -12,7 +12,7 @@ class HingeJoint2D;
 class Rigidbody2D;
 
 class JointSync {
-public:
+  public:
     explicit JointSync(b2World& world);
     ~JointSync();
     JointSync(const JointSync&) = delete;
@@ -27,7 +27,7 @@ public:
     // Removes every joint on rb; joints connected to rb stay off until given a new body.
     void DetachFrom(const Rigidbody2D& rb);
 
-private:
+  private:
     void Build(HingeJoint2D& j);
     void Remove(HingeJoint2D& j);
 

@@ -4,7 +4,9 @@
 
 namespace vh {
 namespace {
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 }  // namespace
 
 bool LayerCollisionMatrix::SetIgnored(int layerA, int layerB, bool ignore) {

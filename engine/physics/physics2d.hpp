@@ -16,7 +16,7 @@ namespace vh {
 class Collider;
 
 class Physics2D {
-public:
+  public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     static constexpr unsigned kAllLayers = ~0u;
 

@@ -31,7 +31,8 @@ void PhysicsWorld::Impl::DestroyBody(Rigidbody2D& rb) {
     dirty = true;
 }
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world), impl_(std::make_unique<Impl>(kDefaultGravity)) {
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world), impl_(std::make_unique<Impl>(kDefaultGravity)) {
     world_.AddSystem(this);
     // Components whose objects came alive before the physics was plugged in.
     std::function<void(GameObject&)> takeIn = [&](GameObject& o) {
@@ -64,14 +65,18 @@ std::unique_ptr<PhysicsWorld> PhysicsWorld::Install(World& world) {
     return std::make_unique<PhysicsWorld>(world);
 }
 
-PhysicsWorld* PhysicsWorld::Of(const World& world) { return world.GetSystem<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Of(const World& world) {
+    return world.GetSystem<PhysicsWorld>();
+}
 
 Vec2 PhysicsWorld::gravity() const {
     b2Vec2 g = impl_->world.GetGravity();
     return {g.x, g.y};
 }
 
-void PhysicsWorld::SetGravity(Vec2 gravity) { impl_->world.SetGravity({gravity.x, gravity.y}); }
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    impl_->world.SetGravity({gravity.x, gravity.y});
+}
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (impl_->matrix.SetIgnored(layerA, layerB, ignore)) impl_->colliders.Refilter(layerA, layerB);
@@ -81,8 +86,12 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
     return impl_->matrix.IsIgnored(layerA, layerB);
 }
 
-bool PhysicsWorld::queriesHitTriggers() const { return impl_->queries.hitTriggers; }
-void PhysicsWorld::SetQueriesHitTriggers(bool hit) { impl_->queries.hitTriggers = hit; }
+bool PhysicsWorld::queriesHitTriggers() const {
+    return impl_->queries.hitTriggers;
+}
+void PhysicsWorld::SetQueriesHitTriggers(bool hit) {
+    impl_->queries.hitTriggers = hit;
+}
 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
                                    unsigned layerMask) {
@@ -149,11 +158,13 @@ void PhysicsWorld::PhysicsStep(float dt) {
 
 void PhysicsWorld::ObjectDestroyed(GameObject& object) {
     for (const auto& c : object.components()) {
-        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->physics_ == this) Withdraw(*col);
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->physics_ == this)
+            Withdraw(*col);
         if (auto* j = dynamic_cast<HingeJoint2D*>(c.get()); j && j->physics_ == this) Withdraw(*j);
     }
     for (const auto& c : object.components())
-        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->physics_ == this) Withdraw(*rb);
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->physics_ == this)
+            Withdraw(*rb);
 }
 
 void PhysicsWorld::Enlist(Rigidbody2D& body) {
@@ -191,6 +202,8 @@ void PhysicsWorld::Withdraw(HingeJoint2D& joint) {
     joint.physics_ = nullptr;
 }
 
-void PhysicsWorld::MarkDirty() { impl_->dirty = true; }
+void PhysicsWorld::MarkDirty() {
+    impl_->dirty = true;
+}
 
 }  // namespace vh

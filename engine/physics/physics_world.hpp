@@ -12,10 +12,10 @@
 //   3. bodies' poses are written back to their transforms (parents before children);
 //   4. the trigger and contact events queued meanwhile are delivered: enter and exit
 //      once per collider pair, to the behaviours on each collider's object and on its
-//      body's object (each side gets the other collider). An event whose collider or
-//      object has been destroyed (or marked for destruction) is dropped. Events raised
-//      outside a step (a collider disabled, a body switched off) are delivered after the
-//      next step.
+//      body's object (each side gets the other collider; disabled behaviours hear it too,
+//      as long as their object is active). An event whose collider or object has been
+//      destroyed (or marked for destruction) is dropped. Events raised outside a step
+//      (a collider disabled, a body switched off) are delivered after the next step.
 // Nothing changes the Box2D world from inside its callbacks; game code may change
 // anything from event handlers.
 //
@@ -26,7 +26,9 @@
 // Queries (also through Physics2D on the current world) hit triggers unless
 // SetQueriesHitTriggers(false); a collider that contains the ray's origin is reported
 // as a hit at the origin (distance 0), before anything further along the ray. Infinite
-// casts are clipped at kMaxCastDistance.
+// casts are clipped at kMaxCastDistance. Queries see new and changed components at once,
+// but objects that game code moved through their transforms only after the next step
+// (Rigidbody2D::SetPosition moves the body at once).
 #include <memory>
 #include <vector>
 
@@ -41,7 +43,7 @@ class HingeJoint2D;
 class Rigidbody2D;
 
 class PhysicsWorld : public WorldSystem {
-public:
+  public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
     static constexpr float kMaxCastDistance = 100000.f;  // metres
@@ -99,7 +101,7 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     World& world_;
     std::unique_ptr<Impl> impl_;
 };

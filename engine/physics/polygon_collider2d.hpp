@@ -8,7 +8,7 @@
 namespace vh {
 
 class PolygonCollider2D : public Collider {
-public:
+  public:
     PolygonCollider2D();
 
     const std::vector<Vec2>& points() const { return points_; }
@@ -17,7 +17,7 @@ public:
     void BuildShapes(std::vector<ColliderShape>& out) const override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     void Split();  // points_ -> pieces_, with a log line for a bad outline
 
     std::vector<Vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};

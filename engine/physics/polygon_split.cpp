@@ -10,8 +10,12 @@ constexpr float kSamePoint = 1e-4f;
 constexpr float kMinArea = 1e-6f;
 constexpr size_t kMaxPiecePoints = 8;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - b); }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+    return Cross(b - a, c - b);
+}
 
 float SignedArea(const std::vector<Vec2>& p) {
     float twice = 0;
@@ -43,7 +47,8 @@ std::vector<std::vector<Vec2>> Fan(const std::vector<Vec2>& p) {
     std::vector<std::vector<Vec2>> pieces;
     for (size_t i = 1; i + 1 < p.size(); i += kMaxPiecePoints - 2) {
         std::vector<Vec2> piece{p[0]};
-        for (size_t k = i; k < std::min(p.size(), i + kMaxPiecePoints - 1); ++k) piece.push_back(p[k]);
+        for (size_t k = i; k < std::min(p.size(), i + kMaxPiecePoints - 1); ++k)
+            piece.push_back(p[k]);
         pieces.push_back(std::move(piece));
     }
     return pieces;

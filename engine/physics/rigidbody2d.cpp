@@ -10,8 +10,12 @@
 
 namespace vh {
 namespace {
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -24,7 +28,9 @@ void Rigidbody2D::OnEnable() {
     SettingsChanged();
 }
 
-void Rigidbody2D::OnDisable() { SettingsChanged(); }
+void Rigidbody2D::OnDisable() {
+    SettingsChanged();
+}
 
 void Rigidbody2D::SettingsChanged() {
     settingsDirty_ = true;
@@ -82,12 +88,15 @@ void Rigidbody2D::SetConstraints(RigidbodyConstraints constraints) {
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
-    int flags = static_cast<int>(constraints_) & ~static_cast<int>(RigidbodyConstraints::FreezeRotation);
+    int flags =
+        static_cast<int>(constraints_) & ~static_cast<int>(RigidbodyConstraints::FreezeRotation);
     if (freeze) flags |= static_cast<int>(RigidbodyConstraints::FreezeRotation);
     SetConstraints(static_cast<RigidbodyConstraints>(flags));
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;
@@ -173,10 +182,13 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
 }
 
 Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
-    return InWorld() ? FromB2(body_->GetLinearVelocityFromWorldPoint(ToB2(worldPoint))) : velocity();
+    return InWorld() ? FromB2(body_->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)))
+                     : velocity();
 }
 
-bool Rigidbody2D::IsAwake() const { return InWorld() && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+    return InWorld() && body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (body_) body_->SetAwake(true);
@@ -186,7 +198,9 @@ void Rigidbody2D::Sleep() {
     if (body_) body_->SetAwake(false);
 }
 
-bool Rigidbody2D::InWorld() const { return body_ && body_->IsEnabled(); }
+bool Rigidbody2D::InWorld() const {
+    return body_ && body_->IsEnabled();
+}
 
 bool Rigidbody2D::IsTouching(const Collider& other) const {
     if (!physics_) return false;

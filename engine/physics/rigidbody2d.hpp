@@ -52,7 +52,7 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 enum class ForceMode { Force, Impulse };
 
 class Rigidbody2D : public Behaviour {
-public:
+  public:
     ~Rigidbody2D() override;
 
     BodyType bodyType() const { return bodyType_; }
@@ -82,7 +82,9 @@ public:
 
     RigidbodyConstraints constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints constraints);
-    bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints::FreezeRotation); }
+    bool freezeRotation() const {
+        return HasFlag(constraints_, RigidbodyConstraints::FreezeRotation);
+    }
     void SetFreezeRotation(bool freeze);
 
     Vec2 velocity() const;
@@ -120,7 +122,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class BodySync;
     friend class PhysicsWorld;
     void SettingsChanged();

@@ -1,13 +1,13 @@
 #include "engine/physics/trigger_sweep.hpp"
 
-#include <algorithm>
-#include <map>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_joint.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <map>
 
 #include "engine/physics/body_sync.hpp"
 #include "engine/physics/collider.hpp"
@@ -53,7 +53,8 @@ void AddSamplePoints(const b2Fixture& f, b2Vec2 localDir, std::vector<b2Vec2>& o
             out.push_back(0.5f * (edge->m_vertex1 + edge->m_vertex2));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -65,7 +66,7 @@ bool JoinedWithoutCollision(const b2Body& a, const b2Body* b) {
 
 // Nearest hit per collider along one ray.
 class NearestPerCollider : public b2RayCastCallback {
-public:
+  public:
     NearestPerCollider(const b2Fixture& self, b2ContactFilter* filter,
                        std::map<Collider*, float>& nearest)
         : self_(self), filter_(filter), nearest_(nearest) {}
@@ -82,7 +83,7 @@ public:
         return 1;  // keep going: every collider along the path counts
     }
 
-private:
+  private:
     const b2Fixture& self_;
     b2ContactFilter* filter_;
     std::map<Collider*, float>& nearest_;
@@ -123,8 +124,7 @@ void TriggerSweep::Sweep(b2Body& body, const b2Transform& from) {
     for (Collider* self : selves) SweepCollider(*self, from, to);
 }
 
-void TriggerSweep::SweepCollider(Collider& self, const b2Transform& from,
-                                 const b2Transform& to) {
+void TriggerSweep::SweepCollider(Collider& self, const b2Transform& from, const b2Transform& to) {
     b2Vec2 localDir = b2MulT(from.q, to.p - from.p);
     localDir.Normalize();
     b2ContactFilter* filter = world_.GetContactManager().m_contactFilter;

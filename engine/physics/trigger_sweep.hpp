@@ -6,10 +6,10 @@
 // touch at the end of the step gets an enter and an exit; the enters and exits Box2D
 // reported for it get their position along the path. Events are then delivered in
 // path order.
-#include <vector>
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
+
+#include <vector>
 
 namespace vh {
 
@@ -18,13 +18,13 @@ class ContactEvents;
 class Rigidbody2D;
 
 class TriggerSweep {
-public:
+  public:
     TriggerSweep(b2World& world, ContactEvents& events) : world_(world), events_(events) {}
 
     void Begin(const std::vector<Rigidbody2D*>& bodies);
     void End();
 
-private:
+  private:
     void Sweep(b2Body& body, const b2Transform& from);
     void SweepCollider(Collider& self, const b2Transform& from, const b2Transform& to);
 

@@ -1,11 +1,11 @@
 #include "engine/physics/world_queries.hpp"
 
-#include <algorithm>
-#include <functional>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <functional>
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/fixture_link.hpp"
@@ -16,20 +16,24 @@ namespace {
 constexpr float kPointBox = 1e-4f;
 constexpr float kMinCast = 1e-5f;  // Box2D asserts on a ray without length
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 class AabbVisitor : public b2QueryCallback {
-public:
+  public:
     explicit AabbVisitor(std::function<bool(b2Fixture&)> visit) : visit_(std::move(visit)) {}
     bool ReportFixture(b2Fixture* f) override { return visit_(*f); }
 
-private:
+  private:
     std::function<bool(b2Fixture&)> visit_;
 };
 
 class RayVisitor : public b2RayCastCallback {
-public:
+  public:
     explicit RayVisitor(std::function<float(b2Fixture&, const b2Vec2&, const b2Vec2&, float)> visit)
         : visit_(std::move(visit)) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
@@ -37,7 +41,7 @@ public:
         return visit_(*f, point, normal, fraction);
     }
 
-private:
+  private:
     std::function<float(b2Fixture&, const b2Vec2&, const b2Vec2&, float)> visit_;
 };
 
@@ -106,11 +110,12 @@ RaycastHit2D WorldQueries::Raycast(Vec2 origin, Vec2 direction, float distance,
     if (!inside.empty()) return inside.front();
     if (dir == Vec2{} || distance < kMinCast) return {};
     RaycastHit2D best;
-    RayVisitor visitor([&](b2Fixture& f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
-        if (!Accepts(f, layerMask)) return -1.f;
-        best = MakeHit(*ColliderOf(&f), FromB2(point), FromB2(normal), fraction, distance);
-        return fraction;  // only nearer hits from now on
-    });
+    RayVisitor visitor(
+        [&](b2Fixture& f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+            if (!Accepts(f, layerMask)) return -1.f;
+            best = MakeHit(*ColliderOf(&f), FromB2(point), FromB2(normal), fraction, distance);
+            return fraction;  // only nearer hits from now on
+        });
     world_.RayCast(&visitor, ToB2(origin), ToB2(origin + dir * distance));
     return best;
 }
@@ -121,19 +126,20 @@ std::vector<RaycastHit2D> WorldQueries::RaycastAll(Vec2 origin, Vec2 direction, 
     std::vector<RaycastHit2D> hits = OriginHits(origin, dir, layerMask, false);
     const size_t insideCount = hits.size();
     if (dir != Vec2{} && distance >= kMinCast) {
-        RayVisitor visitor([&](b2Fixture& f, const b2Vec2& point, const b2Vec2& normal,
-                               float fraction) {
-            if (!Accepts(f, layerMask)) return -1.f;
-            Collider* c = ColliderOf(&f);
-            auto same = std::find_if(hits.begin(), hits.end(),
-                                     [&](const RaycastHit2D& h) { return h.collider == c; });
-            RaycastHit2D hit = MakeHit(*c, FromB2(point), FromB2(normal), fraction, distance);
-            if (same == hits.end())
-                hits.push_back(hit);
-            else if (same - hits.begin() >= static_cast<long>(insideCount) && hit.distance < same->distance)
-                *same = hit;
-            return 1.f;
-        });
+        RayVisitor visitor(
+            [&](b2Fixture& f, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+                if (!Accepts(f, layerMask)) return -1.f;
+                Collider* c = ColliderOf(&f);
+                auto same = std::find_if(hits.begin(), hits.end(),
+                                         [&](const RaycastHit2D& h) { return h.collider == c; });
+                RaycastHit2D hit = MakeHit(*c, FromB2(point), FromB2(normal), fraction, distance);
+                if (same == hits.end())
+                    hits.push_back(hit);
+                else if (same - hits.begin() >= static_cast<long>(insideCount) &&
+                         hit.distance < same->distance)
+                    *same = hit;
+                return 1.f;
+            });
         world_.RayCast(&visitor, ToB2(origin), ToB2(origin + dir * distance));
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {

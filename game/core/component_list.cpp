@@ -65,6 +65,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<LevelsManager>("LevelsManager");
     // Menus
     r.Add<MainMenuManager>("MainMenuManager");
+    MainMenuManager::RegisterActions();
     r.Add<PopupManager>("PopupManager");
     // Audio
     r.Add<MusicManager>("MusicManager");

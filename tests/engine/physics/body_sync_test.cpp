@@ -148,21 +148,28 @@ TEST_P(ScaleTest, ShapesFollowTheWorldScale) {
     EXPECT_NEAR(c->bounds().size().y, GetParam().expectedSize.y, 0.02f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ScaleTest,
-    ::testing::Values(
-        ScaleCase{"Box", {2, 3}, [](GameObject* o) -> Collider* {
-                      auto* b = o->AddComponent<BoxCollider2D>();
-                      b->SetSize({1, 0.5f});
-                      return b;
-                  }, {2, 1.5f}},
-        ScaleCase{"FlippedBox", {-1, 1}, [](GameObject* o) -> Collider* {
-                      return o->AddComponent<BoxCollider2D>();
-                  }, {1, 1}},
-        ScaleCase{"CircleTakesTheLargerAxis", {2, 1}, [](GameObject* o) -> Collider* {
-                      return o->AddComponent<CircleCollider2D>();
-                  }, {2, 2}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Shapes, ScaleTest,
+                         ::testing::Values(ScaleCase{"Box",
+                                                     {2, 3},
+                                                     [](GameObject* o) -> Collider* {
+                                                         auto* b = o->AddComponent<BoxCollider2D>();
+                                                         b->SetSize({1, 0.5f});
+                                                         return b;
+                                                     },
+                                                     {2, 1.5f}},
+                                           ScaleCase{"FlippedBox",
+                                                     {-1, 1},
+                                                     [](GameObject* o) -> Collider* {
+                                                         return o->AddComponent<BoxCollider2D>();
+                                                     },
+                                                     {1, 1}},
+                                           ScaleCase{"CircleTakesTheLargerAxis",
+                                                     {2, 1},
+                                                     [](GameObject* o) -> Collider* {
+                                                         return o->AddComponent<CircleCollider2D>();
+                                                     },
+                                                     {2, 2}}),
+                         CaseName());
 
 struct ConstraintCase {
     const char* name;
@@ -191,10 +198,11 @@ TEST_P(ConstraintTest, FrozenAxesHoldAgainstGravityAndTorque) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, ConstraintTest,
-    ::testing::Values(ConstraintCase{"None", RigidbodyConstraints::None, true, true},
-                      ConstraintCase{"FreezePosition", RigidbodyConstraints::FreezePosition, false, true},
-                      ConstraintCase{"FreezeRotation", RigidbodyConstraints::FreezeRotation, true, false},
-                      ConstraintCase{"FreezeAll", RigidbodyConstraints::FreezeAll, false, false}),
+    ::testing::Values(
+        ConstraintCase{"None", RigidbodyConstraints::None, true, true},
+        ConstraintCase{"FreezePosition", RigidbodyConstraints::FreezePosition, false, true},
+        ConstraintCase{"FreezeRotation", RigidbodyConstraints::FreezeRotation, true, false},
+        ConstraintCase{"FreezeAll", RigidbodyConstraints::FreezeAll, false, false}),
     CaseName());
 
 TEST_F(BodySyncTest, ReleasingFrozenPositionLetsTheThrowGo) {
@@ -241,13 +249,21 @@ TEST_P(RemovalTest, TakingAColliderOutOfTheWorldAndBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, RemovalTest,
-    ::testing::Values(
-        RemovalCase{"ColliderEnabled",
-                    [](GameObject* h, bool on) { h->Find("Shield")->GetComponent<Collider>()->SetEnabled(on); }},
-        RemovalCase{"ChildActive", [](GameObject* h, bool on) { h->Find("Shield")->SetActive(on); }},
-        RemovalCase{"ObjectActive", [](GameObject* h, bool on) { h->SetActive(on); }},
-        RemovalCase{"Simulated", [](GameObject* h, bool on) { h->GetComponent<Rigidbody2D>()->SetSimulated(on); }},
-        RemovalCase{"BodyEnabled", [](GameObject* h, bool on) { h->GetComponent<Rigidbody2D>()->SetEnabled(on); }}),
+    ::testing::Values(RemovalCase{"ColliderEnabled",
+                                  [](GameObject* h, bool on) {
+                                      h->Find("Shield")->GetComponent<Collider>()->SetEnabled(on);
+                                  }},
+                      RemovalCase{"ChildActive",
+                                  [](GameObject* h, bool on) { h->Find("Shield")->SetActive(on); }},
+                      RemovalCase{"ObjectActive", [](GameObject* h, bool on) { h->SetActive(on); }},
+                      RemovalCase{"Simulated",
+                                  [](GameObject* h, bool on) {
+                                      h->GetComponent<Rigidbody2D>()->SetSimulated(on);
+                                  }},
+                      RemovalCase{"BodyEnabled",
+                                  [](GameObject* h, bool on) {
+                                      h->GetComponent<Rigidbody2D>()->SetEnabled(on);
+                                  }}),
     CaseName());
 
 TEST_F(BodySyncTest, SimulatedOffStopsTheBodyAndItsEvents) {
@@ -282,6 +298,24 @@ TEST_F(BodySyncTest, DestroyingAnObjectRemovesItsBodiesJointsAndFixtures) {
     EXPECT_EQ(physics->BodyCount(), 1);
     EXPECT_FALSE(physics->OverlapPoint({0, -1}));
     Step(5);
+}
+
+TEST_F(BodySyncTest, AnObjectScaledToNothingLeavesTheWorldUntilItGrowsBack) {
+    GameObject* armor = Object("Armor", {0, 0});
+    Box(armor, {1, 1});
+    Step(1);
+    for (int i = 0; i < 5; ++i) {  // a shrink animation holds it at zero
+        armor->transform.localScale = {0, 0};
+        Step(1);
+    }
+    EXPECT_FALSE(physics->OverlapPoint({0, 0}));
+    int warnings = 0;
+    for (const auto& line : Log::Lines())
+        warnings += line.text.find("Collider on Armor") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    armor->transform.localScale = {1, 1};
+    Step(1);
+    EXPECT_TRUE(physics->OverlapPoint({0, 0}));
 }
 
 }  // namespace

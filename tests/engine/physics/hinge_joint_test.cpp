@@ -7,7 +7,7 @@ namespace vh::test {
 namespace {
 
 class HingeJointTest : public PhysicsTest {
-protected:
+  protected:
     // A 1 m bar hanging from its top end at (0, 5).
     void SetUp() override {
         bar = Object("Bar", {0.3f, 4.5f});

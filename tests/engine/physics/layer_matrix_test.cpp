@@ -36,15 +36,15 @@ TEST_F(LayerMatrixTest, SwitchingAPairAtRunTimeEndsAndBeginsItsContacts) {
     EXPECT_TRUE(probe->events.empty());
 
     Physics2D::IgnoreLayerCollision(kSpear, kBoss, false);
-    Step(2);  // Box2D finds the re-filtered pair again within two steps
+    Step(1);  // found again by the step, reported after it
     EXPECT_EQ(probe->events, (std::vector<std::string>{"TriggerEnter:Boss"}));
 
     Physics2D::IgnoreLayerCollision(kSpear, kBoss, true);
-    Step(2);
+    Step(1);
     EXPECT_EQ(probe->events.back(), "TriggerExit:Boss");
 
     spear->layer = 0;  // a new layer is taken over at the next step
-    Step(2);
+    Step(1);
     EXPECT_EQ(probe->events.back(), "TriggerEnter:Boss");
 }
 

@@ -37,7 +37,7 @@ struct ContactProbe : Behaviour {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }
 
-private:
+  private:
     void Note(const std::string& kind, Collider& other) {
         events.push_back(kind + ":" + other.gameObject().name);
         if (onEvent) onEvent(kind, other);
@@ -53,7 +53,7 @@ struct CaseName {
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kStep = 0.02f;
 
     void Step(int n = 1) {

@@ -9,7 +9,7 @@ namespace vh::test {
 namespace {
 
 class PhysicsSceneTest : public ::testing::Test {
-protected:
+  protected:
     Scene* Load(const std::string& name) {
         t.world.scenes().LoadScene(name);
         t.world.scenes().ProcessOperations();
@@ -41,7 +41,7 @@ TEST_F(PhysicsSceneTest, SceneFilesSetBodiesCollidersAndJoints) {
     EXPECT_TRUE(joint->InWorld());
     EXPECT_EQ(shade->attachedRigidbody(), rb);
     EXPECT_NEAR(rb->mass(), 2, 1e-4f);
-    EXPECT_TRUE(physics->OverlapPoint({0, 3.7f}));  // the shade, 0.5 below the lamp, raised 0.1
+    EXPECT_TRUE(physics->OverlapPoint({0, 3.7f}));   // the shade, 0.5 below the lamp, raised 0.1
     EXPECT_TRUE(physics->Raycast({-6, 1}, {1, 0}));  // the fence
 }
 
@@ -49,7 +49,8 @@ TEST_F(PhysicsSceneTest, AShapelessColliderIsNamedAndTheRestStillWorks) {
     Scene* scene = Load("Hanging");
     ASSERT_NE(scene, nullptr);
     t.Frames(1);
-    EXPECT_TRUE(t.LogContains("PolygonCollider2D on Sliver has no shape: fewer than 3 distinct points"));
+    EXPECT_TRUE(
+        t.LogContains("PolygonCollider2D on Sliver has no shape: fewer than 3 distinct points"));
     EXPECT_FALSE(scene->Find("Sliver")->GetComponent<Collider>()->InWorld());
     EXPECT_TRUE(scene->Find("Ground")->GetComponent<Collider>()->InWorld());
 }

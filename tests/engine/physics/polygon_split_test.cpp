@@ -19,8 +19,8 @@ float Area(const std::vector<Vec2>& p) {
 struct SplitCase {
     const char* name;
     std::vector<Vec2> outline;
-    size_t pieces;       // 0: rejected
-    float area;          // of all pieces together
+    size_t pieces;  // 0: rejected
+    float area;     // of all pieces together
     bool concave;
 };
 

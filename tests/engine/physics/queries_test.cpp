@@ -11,7 +11,7 @@ constexpr int kGround = 8;
 constexpr int kEnemy = 10;
 
 class QueriesTest : public PhysicsTest {
-protected:
+  protected:
     // Left to right along y = 0: a thick ground block, an enemy trigger, a far wall.
     void SetUp() override {
         ground = Object("Ground", {0, 0});

@@ -31,19 +31,25 @@ TEST_P(MultiFixtureTest, EnterAndExitOncePerColliderPair) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MultiFixtureTest,
-    ::testing::Values(
-        MultiFixtureCase{"ConcavePolygon",
-                         [](GameObject* o) {
-                             auto* p = o->AddComponent<PolygonCollider2D>();
-                             // A "U" opening upwards: cut into several triangles.
-                             p->SetPoints({{-0.5f, -1}, {0.5f, -1}, {0.5f, 1}, {0.2f, 1},
-                                           {0.2f, -0.5f}, {-0.2f, -0.5f}, {-0.2f, 1}, {-0.5f, 1}});
-                         }},
-        MultiFixtureCase{"EdgeChain",
-                         [](GameObject* o) {
-                             auto* e = o->AddComponent<EdgeCollider2D>();
-                             e->SetPoints({{0, -1}, {0.1f, -0.3f}, {-0.1f, 0.3f}, {0, 1}});
-                         }}),
+    ::testing::Values(MultiFixtureCase{"ConcavePolygon",
+                                       [](GameObject* o) {
+                                           auto* p = o->AddComponent<PolygonCollider2D>();
+                                           // A "U" opening upwards: cut into several triangles.
+                                           p->SetPoints({{-0.5f, -1},
+                                                         {0.5f, -1},
+                                                         {0.5f, 1},
+                                                         {0.2f, 1},
+                                                         {0.2f, -0.5f},
+                                                         {-0.2f, -0.5f},
+                                                         {-0.2f, 1},
+                                                         {-0.5f, 1}});
+                                       }},
+                      MultiFixtureCase{
+                          "EdgeChain",
+                          [](GameObject* o) {
+                              auto* e = o->AddComponent<EdgeCollider2D>();
+                              e->SetPoints({{0, -1}, {0.1f, -0.3f}, {-0.1f, 0.3f}, {0, 1}});
+                          }}),
     CaseName());
 
 TEST_F(TriggerEventsTest, EnterArrivesInTheStepThatMadeTheOverlapWithPosesWritten) {
@@ -54,7 +60,9 @@ TEST_F(TriggerEventsTest, EnterArrivesInTheStepThatMadeTheOverlapWithPosesWritte
     auto* rb = FloatingBody(ball, {10, 0});
     ContactProbe* probe = Probe(ball);
     Vec2 seenAt{};
-    probe->onEvent = [&](const std::string&, Collider&) { seenAt = ball->transform.Position().xy(); };
+    probe->onEvent = [&](const std::string&, Collider&) {
+        seenAt = ball->transform.Position().xy();
+    };
 
     Step(1);  // ball ends at x = 0.2, its edge at 0.3: not yet in the wall (0.4..0.6)
     EXPECT_TRUE(probe->events.empty());
@@ -106,12 +114,13 @@ TEST_P(KindTest, TriggersOverlapAndSolidsCollide) {
     EXPECT_EQ(probe->events.size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindTest,
-                         ::testing::Values(KindCase{"TriggerMover", true, false, "TriggerEnter", "TriggerExit"},
-                                           KindCase{"TriggerWall", false, true, "TriggerEnter", "TriggerExit"},
-                                           KindCase{"BothTriggers", true, true, "TriggerEnter", "TriggerExit"},
-                                           KindCase{"Solids", false, false, "CollisionEnter", "CollisionExit"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindTest,
+    ::testing::Values(KindCase{"TriggerMover", true, false, "TriggerEnter", "TriggerExit"},
+                      KindCase{"TriggerWall", false, true, "TriggerEnter", "TriggerExit"},
+                      KindCase{"BothTriggers", true, true, "TriggerEnter", "TriggerExit"},
+                      KindCase{"Solids", false, false, "CollisionEnter", "CollisionExit"}),
+    CaseName());
 
 TEST_F(TriggerEventsTest, SolidContactCarriesPointsNormalAndRelativeVelocity) {
     GameObject* ground = Object("Ground", {0, 0});
@@ -154,7 +163,8 @@ TEST_F(TriggerEventsTest, DisablingAColliderSendsTheExitAfterTheNextStep) {
 }
 
 TEST_F(TriggerEventsTest, AnObjectDestroyedInItsOwnHandlerHearsNothingMore) {
-    for (float x : {1.f, 1.5f}) Box(Object("Wall" + std::to_string(int(x * 10)), {x, 0}), {0.2f, 2}, true);
+    for (float x : {1.f, 1.5f})
+        Box(Object("Wall" + std::to_string(int(x * 10)), {x, 0}), {0.2f, 2}, true);
     GameObject* ball = Object("Ball", {0, 0});
     Circle(ball, 0.1f, true);
     FloatingBody(ball, {100, 0})->SetBullet(true);  // crosses both walls in one step
@@ -211,13 +221,18 @@ INSTANTIATE_TEST_SUITE_P(
                               rb->SetVelocity({});
                               rb->SetConstraints(RigidbodyConstraints::FreezeAll);
                           }},
-        HandlerActionCase{"DestroyOther",
-                          [](GameObject&, Collider& other, World& w) { w.Destroy(&other.gameObject()); }},
-        HandlerActionCase{"DeactivateSelf", [](GameObject& self, Collider&, World&) { self.SetActive(false); }},
-        HandlerActionCase{"DisableOtherCollider", [](GameObject&, Collider& other, World&) { other.SetEnabled(false); }},
-        HandlerActionCase{"MakeOtherSolid", [](GameObject&, Collider& other, World&) { other.SetTrigger(false); }},
+        HandlerActionCase{"DestroyOther", [](GameObject&, Collider& other,
+                                             World& w) { w.Destroy(&other.gameObject()); }},
+        HandlerActionCase{"DeactivateSelf",
+                          [](GameObject& self, Collider&, World&) { self.SetActive(false); }},
+        HandlerActionCase{"DisableOtherCollider",
+                          [](GameObject&, Collider& other, World&) { other.SetEnabled(false); }},
+        HandlerActionCase{"MakeOtherSolid",
+                          [](GameObject&, Collider& other, World&) { other.SetTrigger(false); }},
         HandlerActionCase{"RemoveOwnBody",
-                          [](GameObject& self, Collider&, World& w) { w.Destroy(self.GetComponent<Rigidbody2D>()); }},
+                          [](GameObject& self, Collider&, World& w) {
+                              w.Destroy(self.GetComponent<Rigidbody2D>());
+                          }},
         HandlerActionCase{"AddColliderAndBody",
                           [](GameObject&, Collider&, World& w) {
                               GameObject* o = w.CreateObject("Debris");
@@ -225,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                               o->AddComponent<CircleCollider2D>();
                               o->AddComponent<Rigidbody2D>();
                           }},
-        HandlerActionCase{"ReparentSelf",
-                          [](GameObject& self, Collider& other, World&) { self.SetParent(&other.gameObject()); }}),
+        HandlerActionCase{"ReparentSelf", [](GameObject& self, Collider& other,
+                                             World&) { self.SetParent(&other.gameObject()); }}),
     CaseName());
 
 }  // namespace

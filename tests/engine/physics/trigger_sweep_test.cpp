@@ -6,7 +6,7 @@ namespace vh::test {
 namespace {
 
 class TriggerSweepTest : public PhysicsTest {
-protected:
+  protected:
     // A spear: a bullet body with a thin trigger along its flight direction (+x).
     Rigidbody2D* Spear(Vec2 at, float speed, float length = 0.6f) {
         spear = Object("Spear", at);
@@ -39,7 +39,8 @@ TEST_P(CrossingTest, AFastSpearNeverSkipsAThinTrigger) {
         Spear({-3 - 0.077f * offset, 0}, c.speed, c.spearSize);
         ThinTrigger("Enemy", 2, c.width);
         Step(static_cast<int>(10 / (c.speed * kStep)) + 2);
-        EXPECT_EQ(probe->events, (std::vector<std::string>{"TriggerEnter:Enemy", "TriggerExit:Enemy"}))
+        EXPECT_EQ(probe->events,
+                  (std::vector<std::string>{"TriggerEnter:Enemy", "TriggerExit:Enemy"}))
             << "start offset " << offset;
         t.world.Destroy(spear);
         t.world.Destroy(t.world.Find("Enemy"));
@@ -83,9 +84,8 @@ TEST_F(TriggerSweepTest, AColliderLeftDuringTheStepExitsBeforeTheNextIsEntered) 
     ThinTrigger("Enemy", 1.2f);
     Spear({0, 0}, 100, 0.1f);
     Step(1);  // starts in Block, leaves it at 0.55, crosses Enemy at 1.05..1.35
-    EXPECT_EQ(probe->events,
-              (std::vector<std::string>{"TriggerEnter:Block", "TriggerExit:Block", "TriggerEnter:Enemy",
-                                        "TriggerExit:Enemy"}));
+    EXPECT_EQ(probe->events, (std::vector<std::string>{"TriggerEnter:Block", "TriggerExit:Block",
+                                                       "TriggerEnter:Enemy", "TriggerExit:Enemy"}));
 }
 
 TEST_F(TriggerSweepTest, ASpearThatStopsInItsHandlerSticksWhereItIs) {
@@ -105,7 +105,8 @@ TEST_F(TriggerSweepTest, ASpearThatStopsInItsHandlerSticksWhereItIs) {
     Step(10);
     EXPECT_EQ(rb->position().x, stuckAt);
     // Leaving the world ends the overlap, like disabling a collider; then all is quiet.
-    EXPECT_EQ(probe->events, (std::vector<std::string>{"TriggerEnter:Ground", "TriggerExit:Ground"}));
+    EXPECT_EQ(probe->events,
+              (std::vector<std::string>{"TriggerEnter:Ground", "TriggerExit:Ground"}));
 }
 
 }  // namespace
