@@ -134,10 +134,9 @@ void LevelManager::LoadVariables() {
         highScore = info.levelHighScore;
         completed_ = info.completed;
     }
-    // Spears pass each other, enemy bodies and armor; only hit areas, coins, ground and
-    // obstacles meet them.
-    for (const char* layer : {"Spear", "Enemy", "Armor"})
-        Physics2D::IgnoreLayerCollision(Layers::FromName("Spear"), Layers::FromName(layer), true);
+    // Layers 9, 10 and 11 are "Spear", "Enemy" and "Armor" (assets/config.json): spears pass
+    // each other, enemy bodies and armor; only hit areas, coins, ground and obstacles meet them.
+    for (int layer : {9, 10, 11}) Physics2D::IgnoreLayerCollision(9, layer, true);
     StartCoroutine(LoadCoins());
 }
 
