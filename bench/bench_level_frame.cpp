@@ -1,10 +1,14 @@
 // One headless frame of a busy level: the Level_2 scene with ten armored enemies, twenty
 // spears stuck in the ground, two moving platforms and a spear in flight, with physics and
-// animation plugged in as the game runs them.
+// animation plugged in as the game runs them; and side by side with it, the same sort of
+// world stepped by bare Box2D as many times as the frame ran physics steps.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 
+#include "bench/busy_level_box2d.hpp"
 #include "engine/anim/animation_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -80,7 +84,13 @@ class BusyLevel {
         Preferences::Use(nullptr);
     }
 
-    void Frame() { world_.Frame(1.f / 60); }
+    // Runs one frame; returns how many physics steps it took.
+    int Frame() {
+        double before = world_.time.fixedTime;
+        world_.Frame(1.f / 60);
+        return static_cast<int>(
+            std::lround((world_.time.fixedTime - before) / world_.time.fixedDeltaTime));
+    }
     int Bodies() const { return physics_->BodyCount(); }
 
   private:
@@ -120,6 +130,30 @@ void BM_BusyLevelFrame(benchmark::State& state) {
     state.counters["bodies"] = level.Bodies();
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Frames and bare steps in turns, so the ratio is taken under the same machine load.
+void BM_BusyLevelFrameVsBareBox2D(benchmark::State& state) {
+    BusyLevel level;
+    bench::BareLevel bare;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration frameTime{}, bareTime{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        int steps = level.Frame();
+        auto t1 = Clock::now();
+        for (int i = 0; i < steps; ++i) bare.Step();
+        auto t2 = Clock::now();
+        frameTime += t1 - t0;
+        bareTime += t2 - t1;
+    }
+    double n = static_cast<double>(state.iterations());
+    double frameUs = std::chrono::duration<double, std::micro>(frameTime).count() / n;
+    double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / n;
+    state.counters["frame_us"] = frameUs;
+    state.counters["box2d_us"] = bareUs;
+    state.counters["ratio"] = bareUs > 0 ? frameUs / bareUs : 0;
+}
+BENCHMARK(BM_BusyLevelFrameVsBareBox2D)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vh
