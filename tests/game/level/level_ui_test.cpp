@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/serial/scene_library.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/ui_actions.hpp"
 #include "game/level/score_indicator.hpp"
 #include "tests/game/camera/presentation_fixture.hpp"
@@ -112,6 +119,54 @@ TEST_F(LevelUITest, IndicatorFollowsItsMarkerOnScreenAndStaysWhenItIsGone) {
     const Vec3 last = shown->transform.Position();
     t.Frames(30);
     EXPECT_EQ(shown->transform.Position(), last);
+}
+
+// The shipped interface carries every object the level looks up, and each of its buttons
+// calls a handler that exists.
+TEST(LevelInterfacePrefab, HasTheScreensTheLevelNeeds) {
+    TestWorld t(VORNHOLD_ASSETS_DIR);
+    GameObject* ui = Instantiate(t.library.PrefabByName("GameplayUI"));
+    ASSERT_NE(ui, nullptr);
+    const char* texts[] = {
+        "Gameplay/Tries/TriesText",
+        "Gameplay/Score/ScoreText",
+        "Gameplay/BossLevel/TriesLeft/TriesText",
+        "Finish/NavBar/Coins/CoinsText",
+        "Finish/NavBar/SuperCoins/SuperCoinsText",
+        "Finish/Menu/Score/ScoreText",
+        "Finish/Menu/Score/HighScoreText",
+        "Screenshot/Score/ScoreText",
+    };
+    for (const char* path : texts) {
+        GameObject* label = ui->Find(path);
+        EXPECT_TRUE(label && label->GetComponent<Text>()) << path;
+    }
+    const char* images[] = {"Finish/Menu/Stars/Star1", "Finish/Menu/Stars/Star2",
+                            "Finish/Menu/Stars/Star3"};
+    for (const char* path : images) {
+        GameObject* star = ui->Find(path);
+        EXPECT_TRUE(star && star->GetComponent<Image>()) << path;
+    }
+    for (const char* path : {"Finish/Menu/Score/NewBest", "Finish/Menu/Bottom/Continue"})
+        EXPECT_NE(ui->Find(path), nullptr) << path;
+
+    std::vector<Button*> buttons;
+    ui->GetComponentsInChildren(buttons, true);
+    std::set<std::string> methods;
+    for (Button* button : buttons) {
+        ASSERT_FALSE(button->onClick.empty()) << button->gameObject().Path();
+        for (const ButtonHandler& h : button->onClick) {
+            EXPECT_TRUE(UiActions::Has(h.method)) << h.method;
+            EXPECT_EQ(h.target.get(), ui) << button->gameObject().Path();
+            methods.insert(h.method);
+        }
+    }
+    const std::set<std::string> wanted = {
+        "LevelUI.Pause",    "LevelUI.Resume",          "LevelUI.Restart",
+        "LevelUI.MainMenu", "LevelUI.ToggleMusicMute", "LevelUI.ToggleSoundMute",
+        "LevelUI.Continue", "LevelUI.ShareScore",      "LevelUI.OpenLeaderboard",
+        "LevelUI.BuyCoins", "LevelUI.BuySuperCoins"};
+    EXPECT_EQ(methods, wanted);
 }
 
 }  // namespace
