@@ -113,8 +113,9 @@ void MusicManager::ToggleMute() {
     RefreshIcons();
 }
 
-// The options screen registers its icon here when it opens (with the interface toolkit).
-void MusicManager::RefreshIcons() {}
+void MusicManager::RefreshIcons() {
+    if (musicIcon) musicIcon->sprite = muted ? musicIconDisabled : musicIconEnabled;
+}
 
 void MusicManager::Reflect(Reflector& r) {
     r.Field("musicAudioSource", musicAudioSource);
@@ -122,6 +123,7 @@ void MusicManager::Reflect(Reflector& r) {
     r.Field("muted", muted);
     r.Field("currentArrayName", currentArrayName);
     r.Field("songVolume", songVolume);
+    r.Field("musicIcon", musicIcon);
     r.Field("musicIconEnabled", musicIconEnabled);
     r.Field("musicIconDisabled", musicIconDisabled);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/ui/image.hpp"
 
 namespace vh {
 
@@ -40,6 +41,7 @@ public:
     bool muted = false;
     std::string currentArrayName;
     float songVolume = 0;
+    Ref<Image> musicIcon;  // registered by the screen that shows it, absent once it closes
     SpriteRef musicIconEnabled;
     SpriteRef musicIconDisabled;
     CoHandle changeMusicCo;

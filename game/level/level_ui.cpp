@@ -5,6 +5,8 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/serial/reflect.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/ui_actions.hpp"
 #include "game/audio/music_manager.hpp"
 #include "game/audio/sound_manager.hpp"
@@ -23,6 +25,19 @@ void NotAvailableYet(const std::string& what) {
     Log::Info(what + " is not available yet");
 }
 }  // namespace
+
+void LevelUI::Start() {
+    GameManager* gm = GameManager::gm.get();
+    if (!gm) return;
+    if (gm->music && musicIcon) {
+        gm->music->musicIcon = musicIcon;
+        gm->music->RefreshIcons();
+    }
+    if (gm->sound && soundIcon) {
+        gm->sound->soundIcon = soundIcon;
+        gm->sound->RefreshIcons();
+    }
+}
 
 void LevelUI::PlaySfx(const std::string& sfxName) {
     if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx(sfxName, 1);
@@ -127,6 +142,11 @@ void LevelUI::RegisterActions() {
     UiActions::Register("LevelUI.OpenAchievements", &LevelUI::OpenAchievements);
     UiActions::Register("LevelUI.BuyCoins", &LevelUI::BuyCoins);
     UiActions::Register("LevelUI.BuySuperCoins", &LevelUI::BuySuperCoins);
+}
+
+void LevelUI::Reflect(Reflector& r) {
+    r.Field("musicIcon", musicIcon);
+    r.Field("soundIcon", soundIcon);
 }
 
 }  // namespace vh

@@ -4,11 +4,19 @@
 #include <string>
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
 
 namespace vh {
 
+class Image;
+
 class LevelUI : public Behaviour {
   public:
+    // The pause screen's mute icons; shown to the players so a toggle redraws them.
+    Ref<Image> musicIcon;
+    Ref<Image> soundIcon;
+
+    void Start() override;
     void PlaySfx(const std::string& sfxName);
     void PlayUISFX();
     // Only web addresses (http, https) are handed to the platform.
@@ -30,6 +38,7 @@ class LevelUI : public Behaviour {
 
     // Registers the handlers by name for the scene files' buttons ("LevelUI.Pause", ...).
     static void RegisterActions();
+    void Reflect(Reflector& r) override;
 };
 
 }  // namespace vh

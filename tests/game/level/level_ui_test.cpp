@@ -10,6 +10,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_actions.hpp"
+#include "game/audio/music_manager.hpp"
+#include "game/audio/sound_manager.hpp"
 #include "game/level/score_indicator.hpp"
 #include "tests/game/camera/presentation_fixture.hpp"
 
@@ -49,6 +51,27 @@ TEST_F(LevelUITest, RestartAndMainMenuGoThroughTheLoader) {
     EXPECT_EQ(SceneLoadingManager::newSceneName, "Level_2");
     ui->MainMenu();
     EXPECT_EQ(SceneLoadingManager::newSceneName, "MainMenu");
+}
+
+TEST_F(LevelUITest, MuteTogglesRedrawThePauseScreenIcons) {
+    auto* music = gm().gameObject().AddComponent<MusicManager>();
+    music->musicIconEnabled.assetName = "icon_music_on";
+    music->musicIconDisabled.assetName = "icon_music_off";
+    gm().music = music;
+    SoundManager* sound = gm().sound;
+    ASSERT_NE(sound, nullptr);
+    sound->soundIconEnabled.assetName = "icon_sound_on";
+    sound->soundIconDisabled.assetName = "icon_sound_off";
+    ui->musicIcon = t.world.CreateObject("MusicIcon", &ui->gameObject())->AddComponent<Image>();
+    ui->soundIcon = t.world.CreateObject("SoundIcon", &ui->gameObject())->AddComponent<Image>();
+    t.Frames(1);
+    EXPECT_EQ(ui->musicIcon->sprite.assetName, "icon_music_on");
+    ui->ToggleMusicMute();
+    ui->ToggleSoundMute();
+    EXPECT_EQ(ui->musicIcon->sprite.assetName, "icon_music_off");
+    EXPECT_EQ(ui->soundIcon->sprite.assetName, "icon_sound_off");
+    ui->ToggleMusicMute();
+    EXPECT_EQ(ui->musicIcon->sprite.assetName, "icon_music_on");
 }
 
 TEST_F(LevelUITest, PauseAndResumeShowAndHideThePauseScreen) {
