@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/b2_convert.hpp"
 #include "engine/physics/body_frame.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/game_object.hpp"
@@ -18,10 +19,6 @@ b2BodyType ToB2(BodyType type) {
         default:
             return b2_dynamicBody;
     }
-}
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
 }
 
 int Depth(const GameObject& o) {

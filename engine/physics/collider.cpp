@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/b2_convert.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/physics_world_impl.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -13,15 +14,6 @@
 #include "engine/serial/reflect.hpp"
 
 namespace vh {
-namespace {
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
-}  // namespace
-
 Collider::~Collider() {
     if (physics_) physics_->Withdraw(*this);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/physics/b2_convert.hpp"
 #include "engine/physics/body_sync.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/fixture_link.hpp"
@@ -12,10 +13,6 @@
 
 namespace vh {
 namespace {
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
 
 // Nearest Rigidbody2D with a body at or above the collider's object.
 Rigidbody2D* BodyAbove(const Collider& c) {

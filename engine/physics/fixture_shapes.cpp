@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/b2_convert.hpp"
+
 namespace vh {
 namespace {
 
@@ -14,10 +16,6 @@ constexpr float kMinRadius = 0.0005f;
 // Box2D welds polygon points closer than this and asserts on a polygon without area.
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinArea = 1e-6f;
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
 
 std::unique_ptr<b2Shape> MakePolygon(const ColliderShape& piece, const BodyFrame& frame) {
     std::vector<b2Vec2> points;

@@ -5,18 +5,13 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/physics/b2_convert.hpp"
 #include "engine/physics/body_sync.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/game_object.hpp"
 
 namespace vh {
-namespace {
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-}  // namespace
-
 JointSync::JointSync(b2World& world) : world_(world) {
     b2BodyDef def;
     def.type = b2_staticBody;

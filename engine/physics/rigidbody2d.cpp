@@ -2,6 +2,7 @@
 
 #include <box2d/b2_body.h>
 
+#include "engine/physics/b2_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/physics_world_impl.hpp"
@@ -9,15 +10,6 @@
 #include "engine/serial/reflect.hpp"
 
 namespace vh {
-namespace {
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
-}  // namespace
-
 Rigidbody2D::~Rigidbody2D() {
     if (physics_) physics_->Withdraw(*this);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/physics/b2_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/fixture_link.hpp"
 
@@ -15,13 +16,6 @@ namespace {
 
 constexpr float kPointBox = 1e-4f;
 constexpr float kMinCast = 1e-5f;  // Box2D asserts on a ray without length
-
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
 
 class AabbVisitor : public b2QueryCallback {
   public:
