@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.hpp"
 #include "game/camera/announcement_text.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/menus/popup_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/gameplay/achievements.hpp"
 #include "game/gameplay/open_popups.hpp"
@@ -235,8 +236,7 @@ void CameraMovement::FollowTarget(const LevelManager& level, SpearManager& throw
 void CameraMovement::SuggestShopItem(const LevelManager& level) {
     if (shopItemPopupShown || level.levelNumber != 8) return;
     if (!CanAffordFork()) return;
-    // The shop-item popup comes with the popup framework; until then the request is logged.
-    Log::Info("Popup \"shopItem\" requested");
+    if (GameManager* gm = GameManager::gm.get(); gm && gm->popup) gm->popup->Popup("shopItem");
     shopItemPopupShown = true;
 }
 

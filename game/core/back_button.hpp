@@ -1,12 +1,22 @@
 #pragma once
-// The platform's back key (Escape on the desktop).
+// The platform's back key (Escape on the desktop): in the main menu it closes the newest
+// popup, closes the shop, or asks before quitting and quits on a second press; in a level
+// it closes the newest popup or pauses and resumes.
 #include "engine/scene/component.hpp"
 
 namespace vh {
 
 class BackButton : public Behaviour {
 public:
+    // Times the quit question was opened and not dismissed; its "Close" sets it back to 0.
     int timesPressed = 0;
+
+    void Update() override;
+    void Reflect(Reflector& r) override;
+
+private:
+    void InMainMenu();
+    void InLevel();
 };
 
 }  // namespace vh
