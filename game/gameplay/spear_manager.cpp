@@ -9,6 +9,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/serial/scene_library.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/camera/camera_movement.hpp"
@@ -101,8 +102,10 @@ Vec2 SpearManager::SpearPosition() const {
 
 bool SpearManager::InAimingArea() const {
     Vec2 at = SpearPosition();
+    // A press on a button of the interface is the button's, not a throw.
     return Vec2::Distance(mousePos, at) > kNoAimRadius && mousePos.x <= at.x + xSeperator &&
-           !swiping && !shot && !reseting && OpenPopupCount() == 0;
+           !swiping && !shot && !reseting && OpenPopupCount() == 0 &&
+           !EventSystem::IsPointerOverUi();
 }
 
 void SpearManager::ShowTrajectory(bool shown) {
