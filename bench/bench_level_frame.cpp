@@ -4,7 +4,6 @@
 // world stepped by bare Box2D as many times as the frame ran physics steps.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -131,27 +130,11 @@ void BM_BusyLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
 
-// Frames and bare steps in turns, so the ratio is taken under the same machine load.
+// Frames and the bare steps they match, in turns.
 void BM_BusyLevelFrameVsBareBox2D(benchmark::State& state) {
     BusyLevel level;
     bench::BareLevel bare;
-    using Clock = std::chrono::steady_clock;
-    Clock::duration frameTime{}, bareTime{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        int steps = level.Frame();
-        auto t1 = Clock::now();
-        for (int i = 0; i < steps; ++i) bare.Step();
-        auto t2 = Clock::now();
-        frameTime += t1 - t0;
-        bareTime += t2 - t1;
-    }
-    double n = static_cast<double>(state.iterations());
-    double frameUs = std::chrono::duration<double, std::micro>(frameTime).count() / n;
-    double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / n;
-    state.counters["frame_us"] = frameUs;
-    state.counters["box2d_us"] = bareUs;
-    state.counters["ratio"] = bareUs > 0 ? frameUs / bareUs : 0;
+    bench::TimeSideBySide(state, "frame", [&] { return level.Frame(); }, bare);
 }
 BENCHMARK(BM_BusyLevelFrameVsBareBox2D)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,6 @@
 // The level is the one of bench/busy_level_box2d.hpp.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "engine/core/log.hpp"
@@ -105,23 +104,10 @@ void BM_StepSideBySide(benchmark::State& state) {
         module.Step();
         bare.Step();
     }
-    using Clock = std::chrono::steady_clock;
-    Clock::duration moduleTime{}, bareTime{};
-    for (auto _ : state) {
-        auto t0 = Clock::now();
+    TimeSideBySide(state, "module", [&] {
         module.Step();
-        auto t1 = Clock::now();
-        bare.Step();
-        auto t2 = Clock::now();
-        moduleTime += t1 - t0;
-        bareTime += t2 - t1;
-    }
-    double n = static_cast<double>(state.iterations());
-    double moduleUs = std::chrono::duration<double, std::micro>(moduleTime).count() / n;
-    double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / n;
-    state.counters["module_us"] = moduleUs;
-    state.counters["box2d_us"] = bareUs;
-    state.counters["ratio"] = bareUs > 0 ? moduleUs / bareUs : 0;
+        return 1;
+    }, bare);
 }
 
 BENCHMARK(BM_Step<ModuleLevel>)->Name("BM_PhysicsStep/Module");

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
+
 #include "engine/math/vec.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -112,5 +114,29 @@ class BareLevel {
     b2Body* spear_ = nullptr;
     int step_ = 0;
 };
+
+// Runs ours, then bare Box2D, in turns each iteration, so the ratio is taken under the same
+// machine load. ours() returns how many bare steps match what it did. Counters:
+// <oursName>_us, box2d_us and ratio, per iteration.
+template <class Ours>
+void TimeSideBySide(benchmark::State& state, const char* oursName, Ours&& ours, BareLevel& bare) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration oursTime{}, bareTime{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        int steps = ours();
+        auto t1 = Clock::now();
+        for (int i = 0; i < steps; ++i) bare.Step();
+        auto t2 = Clock::now();
+        oursTime += t1 - t0;
+        bareTime += t2 - t1;
+    }
+    double n = static_cast<double>(state.iterations());
+    double oursUs = std::chrono::duration<double, std::micro>(oursTime).count() / n;
+    double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / n;
+    state.counters[std::string(oursName) + "_us"] = oursUs;
+    state.counters["box2d_us"] = bareUs;
+    state.counters["ratio"] = bareUs > 0 ? oursUs / bareUs : 0;
+}
 
 }  // namespace vh::bench

@@ -41,7 +41,12 @@ bool Hits(Graphic& g, Vec2 p) {
 
 }  // namespace
 
+Ref<EventSystem> EventSystem::current_;
+
+void EventSystem::Awake() { current_ = this; }
+
 EventSystem& EventSystem::For(World& world) {
+    if (current_ && &current_->world() == &world) return *current_;
     if (auto* existing = world.FindComponent<EventSystem>()) return *existing;
     GameObject* go = world.CreateObject("EventSystem");
     world.DontDestroyOnLoad(*go);
@@ -60,11 +65,19 @@ Graphic* EventSystem::RaycastTop(World& world, Vec2 p) {
 
 bool EventSystem::IsPointerOverUi() {
     World* world = World::CurrentOrNull();
-    if (!world) return false;
-    if (auto* events = world->FindComponent<EventSystem>();
-        events && events->pressOnUi_ && world->input.pointerHeld())
-        return true;
-    return RaycastTop(*world, world->input.pointerPosition()) != nullptr;
+    // No interface has run in this world yet, so the pointer is over none.
+    if (!world || !current_ || &current_->world() != world) return false;
+    return current_->PointerOverUi();
+}
+
+bool EventSystem::PointerOverUi() {
+    const Input& in = world().input;
+    if (pressOnUi_ && in.pointerHeld()) return true;
+    if (overUiFrame_ != world().time.frameCount) {
+        overUi_ = RaycastTop(world(), in.pointerPosition()) != nullptr;
+        overUiFrame_ = world().time.frameCount;
+    }
+    return overUi_;
 }
 
 void EventSystem::ProcessFrame() {

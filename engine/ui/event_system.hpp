@@ -22,13 +22,15 @@ class EventSystem : public Behaviour {
     // The topmost raycast target at a screen point, or nullptr.
     static Graphic* RaycastTop(World& world, Vec2 screenPoint);
     // Whether the pointer is over the interface, or a press that began on it is held:
-    // gameplay ignores such presses.
+    // gameplay ignores such presses. Answered once per frame; cheap to ask again.
     static bool IsPointerOverUi();
 
+    void Awake() override;
     void ProcessFrame();
     bool PressBeganOnUi() const { return pressOnUi_; }
 
   private:
+    bool PointerOverUi();
     void Press(Vec2 p);
     void Move(Vec2 p);
     void Release(Vec2 p);
@@ -40,6 +42,10 @@ class EventSystem : public Behaviour {
     bool dragging_ = false;
     bool pressOnUi_ = false;
     Vec2 pressPosition_{}, lastPosition_{};
+    long long overUiFrame_ = -1;
+    bool overUi_ = false;
+
+    static Ref<EventSystem> current_;  // the one of the running world
 };
 
 }  // namespace vh

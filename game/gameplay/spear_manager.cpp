@@ -103,9 +103,11 @@ Vec2 SpearManager::SpearPosition() const {
 bool SpearManager::InAimingArea() const {
     Vec2 at = SpearPosition();
     // A press on a button of the interface is the button's, not a throw.
+    const Input& in = world().input;
+    const bool pressing = in.pointerHeld() || in.pointerReleasedThisFrame();
     return Vec2::Distance(mousePos, at) > kNoAimRadius && mousePos.x <= at.x + xSeperator &&
            !swiping && !shot && !reseting && OpenPopupCount() == 0 &&
-           !EventSystem::IsPointerOverUi();
+           !(pressing && EventSystem::IsPointerOverUi());
 }
 
 void SpearManager::ShowTrajectory(bool shown) {
