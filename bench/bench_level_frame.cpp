@@ -134,7 +134,8 @@ BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
 void BM_BusyLevelFrameVsBareBox2D(benchmark::State& state) {
     BusyLevel level;
     bench::BareLevel bare;
-    bench::TimeSideBySide(state, "frame", [&] { return level.Frame(); }, bare);
+    bench::TimeSideBySide(
+        state, "frame", [&] { return level.Frame(); }, bare);
 }
 BENCHMARK(BM_BusyLevelFrameVsBareBox2D)->Unit(benchmark::kMicrosecond);
 

@@ -7,12 +7,12 @@
 
 #include <memory>
 
+#include "bench/busy_level_box2d.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/world.hpp"
-#include "bench/busy_level_box2d.hpp"
 
 namespace vh {
 namespace {
@@ -104,10 +104,13 @@ void BM_StepSideBySide(benchmark::State& state) {
         module.Step();
         bare.Step();
     }
-    TimeSideBySide(state, "module", [&] {
-        module.Step();
-        return 1;
-    }, bare);
+    TimeSideBySide(
+        state, "module",
+        [&] {
+            module.Step();
+            return 1;
+        },
+        bare);
 }
 
 BENCHMARK(BM_Step<ModuleLevel>)->Name("BM_PhysicsStep/Module");

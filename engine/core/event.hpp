@@ -11,7 +11,7 @@ namespace vh {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     void Subscribe(const void* subscriber, Callback callback) {
@@ -34,7 +34,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::pair<const void*, Callback>> subscribers_;
 };
 

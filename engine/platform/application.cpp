@@ -19,16 +19,24 @@ DisplaySettings& Application::Display() {
     return settings;
 }
 
-std::string Application::Version() { return VORNHOLD_VERSION; }
+std::string Application::Version() {
+    return VORNHOLD_VERSION;
+}
 
 void Application::OpenURL(const std::string& address) {
     Log::Info("Opening " + address);
     if (g_opener) g_opener(address);
 }
 
-void Application::Quit() { g_quit = true; }
-bool Application::QuitRequested() { return g_quit; }
-void Application::ResetQuit() { g_quit = false; }
+void Application::Quit() {
+    g_quit = true;
+}
+bool Application::QuitRequested() {
+    return g_quit;
+}
+void Application::ResetQuit() {
+    g_quit = false;
+}
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
     g_opener = std::move(opener);
 }

@@ -16,7 +16,7 @@ struct DisplaySettings {
 };
 
 class Application {
-public:
+  public:
     static DisplaySettings& Display();
     static LoadingPriority backgroundLoadingPriority;
 

@@ -11,9 +11,15 @@ std::filesystem::path& RootPath() {
 }
 }  // namespace
 
-void Assets::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
-const std::filesystem::path& Assets::Root() { return RootPath(); }
-std::filesystem::path Assets::PathOf(const std::string& relative) { return RootPath() / relative; }
+void Assets::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+}
+const std::filesystem::path& Assets::Root() {
+    return RootPath();
+}
+std::filesystem::path Assets::PathOf(const std::string& relative) {
+    return RootPath() / relative;
+}
 
 std::optional<std::string> Assets::ReadText(const std::string& relative) {
     std::ifstream in(PathOf(relative), std::ios::binary);

@@ -7,7 +7,7 @@
 namespace vh {
 
 class Assets {
-public:
+  public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
     static std::filesystem::path PathOf(const std::string& relative);

@@ -9,7 +9,9 @@ namespace {
 bool g_deterministic = false;
 }
 
-void FileRequest::SetDeterministic(bool deterministic) { g_deterministic = deterministic; }
+void FileRequest::SetDeterministic(bool deterministic) {
+    g_deterministic = deterministic;
+}
 
 std::shared_ptr<FileRequest> FileRequest::Start(const std::string& path) {
     auto request = std::make_shared<FileRequest>();
@@ -30,8 +32,7 @@ std::shared_ptr<FileRequest> FileRequest::Start(const std::string& path) {
 
 bool FileRequest::isDone() {
     if (done_) return true;
-    if (!g_deterministic &&
-        future_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (!g_deterministic && future_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return false;
     Result r = future_.get();
     text_ = std::move(r.text);

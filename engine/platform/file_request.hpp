@@ -8,7 +8,7 @@
 namespace vh {
 
 class FileRequest {
-public:
+  public:
     static std::shared_ptr<FileRequest> Start(const std::string& path);
     // Headless runs finish each request at its first poll, so every run is the same.
     static void SetDeterministic(bool deterministic);
@@ -17,7 +17,7 @@ public:
     const std::string& error() const { return error_; }  // "" on success
     const std::string& text() const { return text_; }
 
-private:
+  private:
     struct Result {
         std::string text, error;
     };

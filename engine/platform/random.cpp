@@ -12,7 +12,9 @@ std::mt19937_64& Engine() {
 }
 }  // namespace
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Engine().seed(seed);
+}
 
 int Random::Below(int bound) {
     if (bound <= 0) return 0;
@@ -21,7 +23,8 @@ int Random::Below(int bound) {
     uint64_t range = static_cast<uint64_t>(bound);
     uint64_t limit = UINT64_MAX - UINT64_MAX % range;
     uint64_t x;
-    do x = Engine()(); while (x >= limit);
+    do x = Engine()();
+    while (x >= limit);
     return static_cast<int>(x % range);
 }
 

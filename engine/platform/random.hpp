@@ -6,7 +6,7 @@
 namespace vh {
 
 class Random {
-public:
+  public:
     static void Seed(uint64_t seed);
     // Uniform in [0, bound); 0 when bound is 0 or less.
     static int Below(int bound);

@@ -4,7 +4,7 @@
 namespace vh {
 
 class Clickable {
-public:
+  public:
     virtual ~Clickable() = default;
     virtual void Click() = 0;
 };

@@ -5,8 +5,12 @@
 
 namespace vh {
 
-Transform& Component::transform() const { return owner_->transform; }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+    return owner_->transform;
+}
+World& Component::world() const {
+    return owner_->world();
+}
 
 bool Behaviour::IsActiveAndEnabled() const {
     return enabled_ && !dying_ && gameObject().activeInHierarchy();
@@ -35,6 +39,8 @@ void Behaviour::StopCoroutine(CoHandle handle) {
     if (handle) world().coroutines.Stop(handle);
 }
 
-void Behaviour::StopAllCoroutines() { world().coroutines.StopAll(*this); }
+void Behaviour::StopAllCoroutines() {
+    world().coroutines.StopAll(*this);
+}
 
 }  // namespace vh

@@ -16,7 +16,7 @@ struct Collision;
 class Collider;
 
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     World& world() const;
@@ -27,7 +27,7 @@ public:
     // Reads or writes the fields a scene file may set. Call the base first.
     virtual void Reflect(Reflector&) {}
 
-private:
+  private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
     std::string typeName_;
@@ -42,7 +42,7 @@ enum HookMask : unsigned {
 };
 
 class Behaviour : public Component {
-public:
+  public:
     // Types with a smaller order run their Start/Update/FixedUpdate/LateUpdate first.
     static constexpr int kExecutionOrder = 0;
 
@@ -75,7 +75,7 @@ public:
     void StopCoroutine(CoHandle handle);
     void StopAllCoroutines();
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     bool enabled_ = true;

@@ -12,8 +12,9 @@ std::coroutine_handle<> Co::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation) {
-        if (p.entry) p.entry->leaf = std::coroutine_handle<promise_type>::from_address(
-                         p.continuation.address());
+        if (p.entry)
+            p.entry->leaf =
+                std::coroutine_handle<promise_type>::from_address(p.continuation.address());
         return p.continuation;
     }
     if (p.entry) p.entry->done = true;
@@ -44,10 +45,18 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Co::promise_type> h) {
     if (entry) entry->scheduler->BeginWait(*entry, h, std::move(wait));
 }
 
-WaitAwaiter NextFrame() { return {CoWait{WaitKind::NextFrame, 0, {}}}; }
-WaitAwaiter EndOfFrame() { return {CoWait{WaitKind::EndOfFrame, 0, {}}}; }
-WaitAwaiter WaitSeconds(float s) { return {CoWait{WaitKind::GameSeconds, s, {}}}; }
-WaitAwaiter WaitRealSeconds(float s) { return {CoWait{WaitKind::RealSeconds, s, {}}}; }
+WaitAwaiter NextFrame() {
+    return {CoWait{WaitKind::NextFrame, 0, {}}};
+}
+WaitAwaiter EndOfFrame() {
+    return {CoWait{WaitKind::EndOfFrame, 0, {}}};
+}
+WaitAwaiter WaitSeconds(float s) {
+    return {CoWait{WaitKind::GameSeconds, s, {}}};
+}
+WaitAwaiter WaitRealSeconds(float s) {
+    return {CoWait{WaitKind::RealSeconds, s, {}}};
+}
 WaitAwaiter WaitUntilCondition(std::function<bool()> c) {
     return {CoWait{WaitKind::Until, 0, std::move(c)}};
 }

@@ -32,7 +32,7 @@ struct CoWait {
 };
 
 class [[nodiscard]] Co {
-public:
+  public:
     struct promise_type {
         CoEntry* entry = nullptr;
         std::coroutine_handle<> continuation;
@@ -71,7 +71,7 @@ public:
     std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting);
     void await_resume() const noexcept {}
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -55,9 +55,8 @@ void CoroutineScheduler::StopAll(const Behaviour& owner) {
 }
 
 bool CoroutineScheduler::IsRunning(CoHandle handle) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return e->id == handle.id && !e->killed && !e->done;
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const auto& e) { return e->id == handle.id && !e->killed && !e->done; });
 }
 
 size_t CoroutineScheduler::Count() const {
@@ -82,11 +81,16 @@ bool CoroutineScheduler::Due(const CoEntry& e, bool endOfFramePhase) const {
     if (endOfFramePhase) return w.kind == WaitKind::EndOfFrame && e.sinceFrame <= time_.frameCount;
     if (w.kind == WaitKind::EndOfFrame || e.sinceFrame >= time_.frameCount) return false;
     switch (w.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return time_.time >= w.until;
-        case WaitKind::RealSeconds: return time_.realtime >= w.until;
-        case WaitKind::Until: return !w.condition || w.condition();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return time_.time >= w.until;
+        case WaitKind::RealSeconds:
+            return time_.realtime >= w.until;
+        case WaitKind::Until:
+            return !w.condition || w.condition();
+        default:
+            return false;
     }
 }
 

@@ -26,7 +26,7 @@ struct CoEntry {
 };
 
 class CoroutineScheduler {
-public:
+  public:
     explicit CoroutineScheduler(const Time& time) : time_(time) {}
     ~CoroutineScheduler();
 
@@ -43,7 +43,7 @@ public:
     // Called by the awaiters.
     void BeginWait(CoEntry& entry, std::coroutine_handle<Co::promise_type> leaf, CoWait wait);
 
-private:
+  private:
     bool Due(const CoEntry& entry, bool endOfFramePhase) const;
     void Resume(CoEntry& entry);
     void Kill(CoEntry& entry);

@@ -17,7 +17,7 @@ class Scene;
 class World;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(World& world, std::string name);
     ~GameObject() override;
 
@@ -64,7 +64,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     void RemoveComponent(Component* component);
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class ObjectBuilder;

@@ -10,7 +10,7 @@
 namespace vh {
 
 class Input {
-public:
+  public:
     // Feeding, between frames.
     void SetPointer(Vec2 screenPosition) { pointer_ = screenPosition; }
     void PointerDown(Vec2 screenPosition);
@@ -33,7 +33,7 @@ public:
     int screenWidth = 1280;
     int screenHeight = 720;
 
-private:
+  private:
     Vec2 pointer_{};
     bool held_ = false;
     bool pressedThisFrame_ = false;

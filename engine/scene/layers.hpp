@@ -7,7 +7,7 @@
 namespace vh {
 
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
     static void SetName(int layer, std::string name);
     static const std::string& Name(int layer);

@@ -5,7 +5,7 @@
 namespace vh {
 
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -14,7 +14,7 @@ public:
     // Expires when the object is deleted; weak references watch it.
     std::weak_ptr<const void> LifeToken() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<const void> life_ = std::make_shared<char>(0);
 };
 
@@ -22,14 +22,15 @@ private:
 // Never keep a raw pointer to an object of another scene; keep a Ref.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) { Reset(object); }
 
     void Reset(T* object = nullptr) {
         ptr_ = object;
-        token_ = object ? static_cast<const Object*>(object)->LifeToken() : std::weak_ptr<const void>{};
+        token_ =
+            object ? static_cast<const Object*>(object)->LifeToken() : std::weak_ptr<const void>{};
     }
 
     T* get() const { return ptr_ && !token_.expired() ? ptr_ : nullptr; }
@@ -39,7 +40,7 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const void> token_;
 };

@@ -9,7 +9,7 @@
 namespace vh {
 
 class Scene {
-public:
+  public:
     Scene(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
@@ -18,7 +18,7 @@ public:
     // Root object by exact name, or a child path starting at a root ("Canvas/Bar").
     GameObject* Find(std::string_view path) const;
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     friend class SceneManager;

@@ -25,8 +25,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     if (source_) {
         const SceneSource* source = source_;
         pending_.back().parse =
-            std::async(std::launch::async, [source, name] { return source->Parse(name); })
-                .share();
+            std::async(std::launch::async, [source, name] { return source->Parse(name); }).share();
     }
     return op;
 }

@@ -18,7 +18,7 @@ enum class LoadMode { Single, Additive };
 
 // Where scenes come from. Parse may run off the main thread; Build runs on it.
 class SceneSource {
-public:
+  public:
     virtual ~SceneSource() = default;
     virtual bool Exists(const std::string& name) const = 0;
     virtual std::shared_ptr<const void> Parse(const std::string& name) const = 0;
@@ -35,7 +35,7 @@ struct AsyncOperation {
 };
 
 class SceneManager {
-public:
+  public:
     using LoadedCallback = std::function<void(Scene&, LoadMode)>;
 
     explicit SceneManager(World& world) : world_(world) {}
@@ -64,7 +64,7 @@ public:
     void ProcessOperations();
     void DestroyAll();
 
-private:
+  private:
     struct Pending {
         enum Kind { Load, Unload } kind;
         LoadMode mode;

@@ -50,6 +50,8 @@ Vec2 Transform::LossyScale() const {
     return {ps.x * localScale.x, ps.y * localScale.y};
 }
 
-Vec2 Transform::Right() const { return Rotate({1, 0}, Rotation()); }
+Vec2 Transform::Right() const {
+    return Rotate({1, 0}, Rotation());
+}
 
 }  // namespace vh

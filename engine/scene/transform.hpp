@@ -9,7 +9,7 @@ namespace vh {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition{};
@@ -31,7 +31,7 @@ public:
 
     GameObject& gameObject() const { return owner_; }
 
-private:
+  private:
     const Transform* ParentTransform() const;
     GameObject& owner_;
 };

@@ -32,9 +32,15 @@ void World::Clear() {
     while (!persistent_->roots_.empty()) DestroyNow(*persistent_->roots_.back());
 }
 
-World& World::Current() { return *g_current; }
-World* World::CurrentOrNull() { return g_current; }
-void World::MakeCurrent() { g_current = this; }
+World& World::Current() {
+    return *g_current;
+}
+World* World::CurrentOrNull() {
+    return g_current;
+}
+void World::MakeCurrent() {
+    g_current = this;
+}
 
 void World::Frame(float realDelta) {
     MakeCurrent();
@@ -114,10 +120,17 @@ void World::RunUpdates(unsigned hook) {
         Behaviour* b = behaviours_[i];
         if (!(b->hooks_ & hook) || !b->started_ || !b->IsActiveAndEnabled()) continue;
         switch (hook) {
-            case kHookUpdate: b->Update(); break;
-            case kHookFixedUpdate: b->FixedUpdate(); break;
-            case kHookLateUpdate: b->LateUpdate(); break;
-            default: break;
+            case kHookUpdate:
+                b->Update();
+                break;
+            case kHookFixedUpdate:
+                b->FixedUpdate();
+                break;
+            case kHookLateUpdate:
+                b->LateUpdate();
+                break;
+            default:
+                break;
         }
     }
 }
@@ -147,8 +160,8 @@ void World::RunCreationHandlers(std::vector<Behaviour*>& list) {
     std::stable_sort(list.begin(), list.end(), RunsBefore);
     std::vector<Ref<Behaviour>> refs(list.begin(), list.end());
     for (auto& ref : refs) {
-        if (Behaviour* b = ref.get(); b && !b->awake_ && !b->dying_ &&
-                                      b->gameObject().activeInHierarchy()) {
+        if (Behaviour* b = ref.get();
+            b && !b->awake_ && !b->dying_ && b->gameObject().activeInHierarchy()) {
             b->awake_ = true;
             b->Awake();
         }

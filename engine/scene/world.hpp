@@ -18,7 +18,7 @@ class SceneManager;
 
 // Hooks that the engine's modules (physics, animation, rendering) plug into the frame.
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     virtual void PhysicsStep(float /*dt*/) {}  // one world step, then deliver its events
     virtual void Animate(float /*gameDelta*/) {}
@@ -28,7 +28,7 @@ public:
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -92,7 +92,7 @@ public:
 
     size_t BehaviourCount() const { return behaviours_.size() + pending_.size(); }
 
-private:
+  private:
     void RunPhysicsSteps();
     void RunStarts();
     void RunUpdates(unsigned hook);

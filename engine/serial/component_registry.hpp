@@ -21,7 +21,7 @@ struct ComponentType {
 };
 
 class ComponentRegistry {
-public:
+  public:
     static ComponentRegistry& Instance();
 
     template <class T>
@@ -38,7 +38,7 @@ public:
     const std::string& NameOf(const std::type_info& type) const;
     std::vector<std::string> Names() const;
 
-private:
+  private:
     void AddType(ComponentType type, const std::type_info& info,
                  const std::vector<std::string>& aliases);
     std::map<std::string, std::shared_ptr<ComponentType>> byName_;

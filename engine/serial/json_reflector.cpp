@@ -113,7 +113,8 @@ void JsonReader::Value(Color& v) {
         std::string s = t.get<std::string>();
         unsigned long value = 0;
         if (s.size() >= 7 && s[0] == '#') value = std::stoul(s.substr(1), nullptr, 16);
-        if (s.size() == 7) v = Color::Rgba255((value >> 16) & 255, (value >> 8) & 255, value & 255);
+        if (s.size() == 7)
+            v = Color::Rgba255((value >> 16) & 255, (value >> 8) & 255, value & 255);
         else if (s.size() == 9)
             v = Color::Rgba255((value >> 24) & 255, (value >> 16) & 255, (value >> 8) & 255,
                                value & 255);
@@ -178,7 +179,9 @@ void JsonReader::EndElement() {
 
 void JsonReader::EndArray() {}
 
-JsonWriter::JsonWriter() { stack_.push_back(&root_); }
+JsonWriter::JsonWriter() {
+    stack_.push_back(&root_);
+}
 
 bool JsonWriter::Key(const char* name) {
     json& top = *stack_.back();
@@ -187,7 +190,9 @@ bool JsonWriter::Key(const char* name) {
     return true;
 }
 
-void JsonWriter::EndKey() { stack_.pop_back(); }
+void JsonWriter::EndKey() {
+    stack_.pop_back();
+}
 
 bool JsonWriter::BeginObject() {
     *stack_.back() = json::object();
@@ -205,7 +210,9 @@ bool JsonWriter::Element(size_t index) {
     return true;
 }
 
-void JsonWriter::EndElement() { stack_.pop_back(); }
+void JsonWriter::EndElement() {
+    stack_.pop_back();
+}
 
 void JsonWriter::Value(PrefabRef& v) {
     Put(v.name.empty() ? json(nullptr) : json(v.name));

@@ -11,7 +11,7 @@
 namespace vh {
 
 class JsonReader : public Reflector {
-public:
+  public:
     struct Hooks {
         // A reference field asks for the object at a child path.
         std::function<void(const std::string& path, RefSlot slot)> reference;
@@ -38,7 +38,7 @@ public:
     void Value(PrefabRef& v) override;
     void Value(RefSlot& slot) override;
 
-protected:
+  protected:
     bool Key(const char* name) override;
     void EndKey() override;
     bool BeginObject() override;
@@ -48,7 +48,7 @@ protected:
     void EndElement() override;
     void EndArray() override;
 
-private:
+  private:
     const nlohmann::json& Top() const { return *stack_.back(); }
     void Mismatch(const char* expected);
     bool Floats(size_t count, float* out);
@@ -60,7 +60,7 @@ private:
 };
 
 class JsonWriter : public Reflector {
-public:
+  public:
     JsonWriter();
     bool Reading() const override { return false; }
     nlohmann::json Take() { return std::move(root_); }
@@ -76,7 +76,7 @@ public:
     void Value(PrefabRef& v) override;
     void Value(RefSlot& slot) override;
 
-protected:
+  protected:
     bool Key(const char* name) override;
     void EndKey() override;
     bool BeginObject() override;
@@ -86,7 +86,7 @@ protected:
     void EndElement() override;
     void EndArray() override {}
 
-private:
+  private:
     void Put(nlohmann::json value) { *stack_.back() = std::move(value); }
     nlohmann::json root_ = nlohmann::json::object();
     std::vector<nlohmann::json*> stack_;

@@ -15,13 +15,16 @@ using nlohmann::json;
 ObjectBuilder::ObjectBuilder(World& world, const SceneLibrary& library, std::string file)
     : world_(world), library_(library), file_(std::move(file)) {}
 
-void ObjectBuilder::Problem(const std::string& text) const { Log::Warning(file_ + ": " + text); }
+void ObjectBuilder::Problem(const std::string& text) const {
+    Log::Warning(file_ + ": " + text);
+}
 
 std::unique_ptr<GameObject> ObjectBuilder::Build(const json& object) {
     return BuildObject(object, "");
 }
 
-std::unique_ptr<GameObject> ObjectBuilder::BuildObject(const json& j, const std::string& parentPath) {
+std::unique_ptr<GameObject> ObjectBuilder::BuildObject(const json& j,
+                                                       const std::string& parentPath) {
     if (!j.is_object()) {
         Problem("an object entry under '" + parentPath + "' is not a JSON object; skipped");
         return nullptr;

@@ -20,14 +20,14 @@ class SceneLibrary;
 class World;
 
 class ObjectBuilder {
-public:
+  public:
     ObjectBuilder(World& world, const SceneLibrary& library, std::string file);
 
     std::unique_ptr<GameObject> Build(const nlohmann::json& object);
     // Binds the references recorded so far; file-level ones against these roots.
     void ResolveReferences(const std::vector<GameObject*>& roots);
 
-private:
+  private:
     struct PendingRef {
         std::string path;
         RefSlot slot;

@@ -34,14 +34,16 @@ struct RefSlot {
 };
 
 template <class T>
-concept Reflectable = requires(T& t, Reflector& r) { t.Reflect(r); };
+concept Reflectable = requires(T& t, Reflector& r) {
+    t.Reflect(r);
+};
 template <class T>
 concept NamedAsset = requires(T& t) {
     { t.assetName } -> std::same_as<std::string&>;
 };
 
 class Reflector {
-public:
+  public:
     virtual ~Reflector() = default;
     virtual bool Reading() const = 0;
 
@@ -64,7 +66,7 @@ public:
     virtual void Value(RefSlot& slot) = 0;
 
     template <class T>
-        requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
     void Value(T& v) {
         int i = static_cast<int>(v);
         Value(i);
@@ -72,10 +74,7 @@ public:
     }
 
     template <NamedAsset T>
-        requires(!Reflectable<T>)
-    void Value(T& v) {
-        Value(v.assetName);
-    }
+    requires(!Reflectable<T>) void Value(T& v) { Value(v.assetName); }
 
     template <Reflectable T>
     void Value(T& v) {
@@ -112,7 +111,7 @@ public:
         EndArray();
     }
 
-protected:
+  protected:
     virtual bool Key(const char* name) = 0;
     virtual void EndKey() = 0;
     virtual bool BeginObject() = 0;

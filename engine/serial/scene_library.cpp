@@ -29,7 +29,9 @@ SceneLibrary& SceneLibrary::Current() {
     return g_library ? *g_library : fallback;
 }
 
-void SceneLibrary::MakeCurrent() { g_library = this; }
+void SceneLibrary::MakeCurrent() {
+    g_library = this;
+}
 
 std::optional<json> ParseJsonFile(const std::string& text, const std::string& file) {
     try {
@@ -85,9 +87,8 @@ std::shared_ptr<const void> SceneLibrary::Parse(const std::string& name) const {
     return std::make_shared<SceneFile>(SceneFile{file, std::move(*j)});
 }
 
-std::vector<std::unique_ptr<GameObject>> SceneLibrary::Build(const std::shared_ptr<const void>& data,
-                                                             const std::string&,
-                                                             World& world) const {
+std::vector<std::unique_ptr<GameObject>> SceneLibrary::Build(
+    const std::shared_ptr<const void>& data, const std::string&, World& world) const {
     auto scene = std::static_pointer_cast<const SceneFile>(data);
     ObjectBuilder builder(world, *this, scene->file);
     std::vector<std::unique_ptr<GameObject>> roots;

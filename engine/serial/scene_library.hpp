@@ -20,7 +20,7 @@ struct PrefabData {
 };
 
 class SceneLibrary : public SceneSource {
-public:
+  public:
     SceneLibrary();
     static SceneLibrary& Current();
     void MakeCurrent();
@@ -35,7 +35,7 @@ public:
     std::shared_ptr<const PrefabData> Prefab(const std::string& name) const;
     PrefabRef PrefabByName(const std::string& name) const { return {name, Prefab(name)}; }
 
-private:
+  private:
     void LoadManifest() const;
     mutable std::mutex mutex_;
     mutable bool manifestLoaded_ = false;

@@ -43,7 +43,9 @@ bool Hits(Graphic& g, Vec2 p) {
 
 Ref<EventSystem> EventSystem::current_;
 
-void EventSystem::Awake() { current_ = this; }
+void EventSystem::Awake() {
+    current_ = this;
+}
 
 EventSystem& EventSystem::For(World& world) {
     if (current_ && &current_->world() == &world) return *current_;

@@ -68,9 +68,9 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     if (options_.headless) Random::Seed(1);
 
     InstallSystems();
-    frontEnd_ = CreateFrontEnd(*world_, {.headless = options_.headless,
-                                         .offscreen = options_.headless &&
-                                                      !options_.screenshotFile.empty()});
+    frontEnd_ = CreateFrontEnd(
+        *world_, {.headless = options_.headless,
+                  .offscreen = options_.headless && !options_.screenshotFile.empty()});
     if (!options_.inputFile.empty()) script_ = InputScript::FromFile(options_.inputFile);
     RegisterInputActions(script_);
 
@@ -108,7 +108,9 @@ void GameSession::ChangeSceneWhenMenuReady() {
     SceneLoadingManager::LoadScene(options_.scene);
 }
 
-void GameSession::Step() { Advance(kHeadlessFrame); }
+void GameSession::Step() {
+    Advance(kHeadlessFrame);
+}
 
 void GameSession::Advance(float delta) {
     ++frame_;

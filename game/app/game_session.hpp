@@ -13,7 +13,7 @@
 namespace vh {
 
 class GameSession {
-public:
+  public:
     explicit GameSession(RunOptions options);
     ~GameSession();
 
@@ -27,7 +27,7 @@ public:
     PreferenceStore& prefs() { return *prefs_; }
     long long frame() const { return frame_; }
 
-private:
+  private:
     void InstallSystems();
     void Advance(float realDelta);
     void ChangeSceneWhenMenuReady();

@@ -45,8 +45,8 @@ void InputScript::AddAction(const std::string& name, Action action) {
 
 void InputScript::Schedule(json event) {
     if (!event.is_object() || !event.contains("frame") || !event["frame"].is_number_integer()) {
-        Log::Warning("Input script " + source_ + ": event without a whole \"frame\": " +
-                     event.dump() + "; skipped");
+        Log::Warning("Input script " + source_ +
+                     ": event without a whole \"frame\": " + event.dump() + "; skipped");
         return;
     }
     long long frame = event["frame"].get<long long>();
@@ -82,14 +82,20 @@ void InputScript::Run(const json& e, World& world) {
         Log::Warning("Input script " + source_ + ": " + why + " in " + e.dump() + "; skipped");
     };
     if (e.contains("pointer")) {
-        if (auto p = position("pointer")) world.input.SetPointer(*p);
-        else bad("\"pointer\" needs [x, y]");
+        if (auto p = position("pointer"))
+            world.input.SetPointer(*p);
+        else
+            bad("\"pointer\" needs [x, y]");
     } else if (e.contains("down")) {
-        if (auto p = position("down")) world.input.PointerDown(*p);
-        else bad("\"down\" needs [x, y]");
+        if (auto p = position("down"))
+            world.input.PointerDown(*p);
+        else
+            bad("\"down\" needs [x, y]");
     } else if (e.contains("up")) {
-        if (auto p = position("up")) world.input.PointerUp(*p);
-        else bad("\"up\" needs [x, y]");
+        if (auto p = position("up"))
+            world.input.PointerUp(*p);
+        else
+            bad("\"up\" needs [x, y]");
     } else if (e.contains("key") && e["key"].is_string()) {
         world.input.KeyDown(e["key"].get<std::string>());
     } else if (e.contains("text") && e["text"].is_string()) {

@@ -23,7 +23,7 @@ namespace vh {
 class World;
 
 class InputScript {
-public:
+  public:
     // Handles one event of a custom action; may schedule further events.
     using Action = std::function<void(const nlohmann::json& event, InputScript& script)>;
 
@@ -42,7 +42,7 @@ public:
     static std::optional<Vec2> ScreenPosition(const nlohmann::json& value, bool screenSpace,
                                               World& world);
 
-private:
+  private:
     void Run(const nlohmann::json& event, World& world);
     std::multimap<long long, nlohmann::json> events_;
     std::map<std::string, Action> actions_;

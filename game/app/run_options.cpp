@@ -9,7 +9,8 @@ const char* RunOptionsUsage() {
            "                [--frames N] [--input FILE] [--dump FILE|-] [--screenshot FILE]\n";
 }
 
-std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
     RunOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -10,12 +10,12 @@ namespace vh {
 
 struct RunOptions {
     bool headless = false;
-    std::string dataDir;     // "" = the platform's per-user folder
-    std::string assetsDir;   // "" = "assets" next to the binary
-    std::string scene;       // changed to once the main menu is ready
-    int frames = -1;         // -1 = until the game quits
+    std::string dataDir;    // "" = the platform's per-user folder
+    std::string assetsDir;  // "" = "assets" next to the binary
+    std::string scene;      // changed to once the main menu is ready
+    int frames = -1;        // -1 = until the game quits
     std::string inputFile;
-    std::string dumpFile;    // "-" = standard output
+    std::string dumpFile;  // "-" = standard output
     std::string screenshotFile;
     bool help = false;
 };

@@ -58,8 +58,7 @@ json DumpState(World& world, const PreferenceStore& prefs) {
     scenes.push_back(DumpScene(world.PersistentScene(), false));
     j["scenes"] = std::move(scenes);
     json p = json::object();
-    for (const auto& e : prefs.Entries())
-        std::visit([&](const auto& v) { p[e.key] = v; }, e.value);
+    for (const auto& e : prefs.Entries()) std::visit([&](const auto& v) { p[e.key] = v; }, e.value);
     j["prefs"] = std::move(p);
     json log = json::array();
     for (const auto& line : Log::Lines())

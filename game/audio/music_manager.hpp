@@ -35,7 +35,7 @@ struct SongsArray {
 };
 
 class MusicManager : public Behaviour {
-public:
+  public:
     Ref<AudioSource> musicAudioSource;
     std::vector<SongsArray> allSongsArrays;
     bool muted = false;
@@ -62,7 +62,7 @@ public:
 
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     AudioSource* Source();
 };
 

@@ -10,12 +10,12 @@
 #include "engine/ui/event_system.hpp"
 #include "game/camera/announcement_text.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/menus/popup_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/gameplay/achievements.hpp"
 #include "game/gameplay/open_popups.hpp"
 #include "game/gameplay/spear_manager.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
 

@@ -41,6 +41,8 @@ void BackButton::InLevel() {
         gm.Pause();
 }
 
-void BackButton::Reflect(Reflector& r) { r.Field("timesPressed", timesPressed); }
+void BackButton::Reflect(Reflector& r) {
+    r.Field("timesPressed", timesPressed);
+}
 
 }  // namespace vh

@@ -7,14 +7,14 @@
 namespace vh {
 
 class BackButton : public Behaviour {
-public:
+  public:
     // Times the quit question was opened and not dismissed; its "Close" sets it back to 0.
     int timesPressed = 0;
 
     void Update() override;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     void InMainMenu();
     void InLevel();
 };

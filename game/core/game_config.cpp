@@ -30,7 +30,8 @@ GameConfig GameConfig::Load() {
     if (auto physics = j->find("physics"); physics != j->end() && physics->is_object()) {
         float step = physics->value("fixedStep", config.fixedStep);
         if (step > 0) config.fixedStep = step;
-        if (auto g = physics->find("gravity"); g != physics->end() && g->is_array() && g->size() == 2)
+        if (auto g = physics->find("gravity");
+            g != physics->end() && g->is_array() && g->size() == 2)
             config.gravity = {(*g)[0].get<float>(), (*g)[1].get<float>()};
     }
     if (j->contains("services")) config.services = (*j)["services"];
@@ -39,8 +40,12 @@ GameConfig GameConfig::Load() {
     return config;
 }
 
-const GameConfig& GameConfig::Current() { return Stored(); }
-void GameConfig::SetCurrent(GameConfig config) { Stored() = std::move(config); }
+const GameConfig& GameConfig::Current() {
+    return Stored();
+}
+void GameConfig::SetCurrent(GameConfig config) {
+    Stored() = std::move(config);
+}
 
 std::string GameConfig::Link(const std::string& name) const {
     auto it = links.find(name);

@@ -73,7 +73,9 @@ void GameManager::ChangeLanguage(const std::string& newLanguage) {
     Preferences::SetString("Language", newLanguage);
 }
 
-void GameManager::CallChangeLanguage() { OnLanguageSwitch.Invoke(); }
+void GameManager::CallChangeLanguage() {
+    OnLanguageSwitch.Invoke();
+}
 
 void GameManager::SaveCoins() {
     Preferences::SetInt("Coins", coins);

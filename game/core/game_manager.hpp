@@ -23,7 +23,7 @@ class MainMenuManager;
 class LevelManager;
 
 class GameManager : public Behaviour {
-public:
+  public:
     // Runs before every other behaviour, so the state exists when they wake.
     static constexpr int kExecutionOrder = -1000;
 
@@ -74,7 +74,7 @@ public:
     void LoadGameplay(Scene& scene);
     void LoadMainMenu(Scene& scene);
 
-private:
+  private:
     int sceneLoadedSubscription_ = 0;
 };
 

@@ -6,7 +6,9 @@
 
 namespace vh {
 
-void LaunchManager::Start() { StartCoroutine(Launch()); }
+void LaunchManager::Start() {
+    StartCoroutine(Launch());
+}
 
 Co LaunchManager::Launch() {
     co_await WaitSeconds(0.2f);

@@ -6,7 +6,7 @@
 namespace vh {
 
 class LaunchManager : public Behaviour {
-public:
+  public:
     void Start() override;
     Co Launch();
     // Of the fixed settings, this platform has the target frame rate, vertical sync and

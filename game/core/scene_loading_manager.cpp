@@ -20,7 +20,9 @@ void SceneLoadingManager::LoadScene(const std::string& name) {
     if (GameManager::gm) GameManager::gm->paused = false;
 }
 
-void SceneLoadingManager::Start() { StartCoroutine(LoadAsync(newSceneName)); }
+void SceneLoadingManager::Start() {
+    StartCoroutine(LoadAsync(newSceneName));
+}
 
 void SceneLoadingManager::Update() {
     if (progressBar && operation) progressBar->SetValue(operation->progress);

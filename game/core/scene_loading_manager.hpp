@@ -13,7 +13,7 @@
 namespace vh {
 
 class SceneLoadingManager : public Behaviour {
-public:
+  public:
     // A scene requested through LoadScene is being activated and has not reported ready.
     static bool loading;
     // The new scene's controller reports ready.

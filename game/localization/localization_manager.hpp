@@ -13,8 +13,8 @@ namespace vh {
 // Font settings for a group of languages; language files name one by `name`.
 struct LocalizationFont {
     std::string name;
-    std::string font;      // font file in the cooked fonts folder
-    std::string material;  // text style preset of the label renderer
+    std::string font;                          // font file in the cooked fonts folder
+    std::string material;                      // text style preset of the label renderer
     std::vector<float> margin = {0, 0, 0, 0};  // left, top, right, bottom
     float additionalFontSizeMax = 0;
     float characterSpacing = 0;
@@ -32,7 +32,7 @@ struct LocalizationFont {
 };
 
 class LocalizationManager : public Behaviour {
-public:
+  public:
     std::map<std::string, std::string> localizedText;
     std::vector<LocalizationFont> fonts;
     int currentFont = 0;
@@ -42,7 +42,7 @@ public:
     std::string GetLocalizedValue(const std::string& key) const;
     void Reflect(Reflector& r) override;
 
-private:
+  private:
     // A newer load supersedes an older one still reading.
     unsigned generation_ = 0;
 };

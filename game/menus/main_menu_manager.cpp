@@ -12,7 +12,9 @@
 
 namespace vh {
 
-void MainMenuManager::Start() { StartCoroutine(LoadVariables()); }
+void MainMenuManager::Start() {
+    StartCoroutine(LoadVariables());
+}
 
 Co MainMenuManager::LoadVariables() {
     GameManager* gm = GameManager::gm.get();
@@ -35,7 +37,6 @@ Co MainMenuManager::LoadVariables() {
     }
 }
 
-
 void MainMenuManager::PlayLevel(const std::string& levelNumber) {
     int n = std::atoi(levelNumber.c_str());
     std::string scene = "Level_" + std::to_string(n);
@@ -46,7 +47,8 @@ void MainMenuManager::PlayLevel(const std::string& levelNumber) {
     GameManager* gm = GameManager::gm.get();
     if (gm && gm->sound) gm->sound->PlaySfx("UISFX", 1);
     if (gm && gm->music && gm->levels)
-        gm->music->ChangeMusicArray("Stage" + std::to_string(gm->levels->FindStageIndexByNumber(n) + 1));
+        gm->music->ChangeMusicArray("Stage" +
+                                    std::to_string(gm->levels->FindStageIndexByNumber(n) + 1));
     SceneLoadingManager::LoadScene(scene);
 }
 

@@ -8,7 +8,7 @@
 namespace vh {
 
 class MainMenuManager : public Behaviour {
-public:
+  public:
     void Start() override;
     Co LoadVariables();
     // A level button: its stage's playlist, then the level's scene (argument: the number).

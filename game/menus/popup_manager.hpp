@@ -11,7 +11,7 @@ namespace vh {
 using ActionDelegate = std::function<void()>;
 
 class PopupManager : public Behaviour {
-public:
+  public:
     // Asks for the popup of that kind ("quit", "shopItem", "info", ...).
     void Popup(const std::string& popup, const std::string& info = "", bool forceShow = false,
                ActionDelegate action = {}, const std::string& actionText = "");

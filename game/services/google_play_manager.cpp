@@ -10,6 +10,8 @@ void GooglePlayManager::Initialize() {
     Log::Info("Games service initialized");
 }
 
-void GooglePlayManager::Reflect(Reflector& r) { r.Field("initialized", initialized); }
+void GooglePlayManager::Reflect(Reflector& r) {
+    r.Field("initialized", initialized);
+}
 
 }  // namespace vh

@@ -5,7 +5,7 @@
 namespace vh {
 
 class GooglePlayManager : public Behaviour {
-public:
+  public:
     bool initialized = false;
 
     // Sets the client up once; the first arrival in the main menu calls it.

@@ -7,7 +7,7 @@
 namespace vh {
 
 class NativeShare : public Behaviour {
-public:
+  public:
     std::string shareText;
 };
 

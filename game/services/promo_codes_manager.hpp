@@ -5,8 +5,7 @@
 namespace vh {
 
 class PromoCodesManager : public Behaviour {
-public:
-
+  public:
 };
 
 }  // namespace vh

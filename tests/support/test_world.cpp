@@ -36,7 +36,8 @@ bool TestWorld::LogContains(const std::string& text) const {
 
 std::filesystem::path TempFolder(const std::string& name) {
     auto info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string unique = name + "_" + (info ? std::string(info->test_suite_name()) + "_" + info->name() : "x");
+    std::string unique =
+        name + "_" + (info ? std::string(info->test_suite_name()) + "_" + info->name() : "x");
     for (char& c : unique)
         if (c == '/') c = '_';
     auto dir = std::filesystem::temp_directory_path() / "vornhold-tests" / unique;

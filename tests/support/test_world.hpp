@@ -12,7 +12,7 @@
 namespace vh::test {
 
 class TestWorld {
-public:
+  public:
     explicit TestWorld(const std::filesystem::path& assets = {});
     ~TestWorld();
 

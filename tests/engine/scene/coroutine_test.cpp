@@ -46,7 +46,7 @@ struct Sequencer : Behaviour {
 };
 
 class CoroutineTest : public ::testing::Test {
-protected:
+  protected:
     Sequencer* Make() {
         auto* s = t.world.CreateObject("S")->AddComponent<Sequencer>();
         t.Frames(1);  // started

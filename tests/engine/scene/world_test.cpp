@@ -26,7 +26,7 @@ struct Early : Recorder {
 };
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_events.clear(); }
     test::TestWorld t;
 };

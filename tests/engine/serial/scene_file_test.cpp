@@ -8,7 +8,7 @@ namespace vh::test {
 namespace {
 
 class SceneFileTest : public ::testing::Test {
-protected:
+  protected:
     SceneFileTest() : t(std::string(VORNHOLD_TEST_DATA) + "/serial") { RegisterTestProbe(); }
     Scene* Load(const std::string& name) {
         t.world.scenes().LoadScene(name);

@@ -50,6 +50,8 @@ struct TestProbe : Behaviour {
     }
 };
 
-inline void RegisterTestProbe() { ComponentRegistry::Instance().Add<TestProbe>("TestProbe"); }
+inline void RegisterTestProbe() {
+    ComponentRegistry::Instance().Add<TestProbe>("TestProbe");
+}
 
 }  // namespace vh::test

@@ -8,7 +8,7 @@ namespace vh::test {
 namespace {
 
 class BackButtonTest : public ShellTest {
-protected:
+  protected:
     BackButtonTest() {
         Open("LaunchScene");
         Application::ResetQuit();

@@ -1,5 +1,4 @@
 #include "game/core/scene_loading_manager.hpp"
-
 #include "tests/game/core/shell_fixture.hpp"
 
 namespace vh::test {

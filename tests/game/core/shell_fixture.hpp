@@ -11,7 +11,7 @@
 namespace vh::test {
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     ShellTest() : t(std::string(VORNHOLD_TEST_DATA) + "/shell") {
         Preferences::Use(&prefs);
         SceneLoadingManager::loading = false;
