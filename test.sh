@@ -6,4 +6,4 @@ source tools/setup.sh
 install_missing_packages
 build_game Release build
 cd build
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "${VORNHOLD_JOBS:-$(nproc)}" "$@"

@@ -29,5 +29,5 @@ build_game() {
     local build_type="$1"
     local dir="$2"
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "${VORNHOLD_JOBS:-$(nproc)}"
 }
