@@ -9,4 +9,6 @@ void PopupManager::Popup(const std::string& popup, const std::string&, bool, Act
     Log::Info("Popup \"" + popup + "\" requested");
 }
 
+void PopupManager::RefreshAmount(GameObject*) {}
+
 }  // namespace vh

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/component.hpp"
+#include "engine/scene/game_object.hpp"
 
 namespace vh {
 
@@ -15,6 +16,8 @@ class PopupManager : public Behaviour {
     // Asks for the popup of that kind ("quit", "shopItem", "info", ...).
     void Popup(const std::string& popup, const std::string& info = "", bool forceShow = false,
                ActionDelegate action = {}, const std::string& actionText = "");
+    // Redraws the balance a currency popup shows.
+    void RefreshAmount(GameObject* popup);
     // The once-per-run daily-reward check of the first main menu.
     void CheckDailyReward() {}
 };

@@ -10,6 +10,29 @@ void GooglePlayManager::Initialize() {
     Log::Info("Games service initialized");
 }
 
+void GooglePlayManager::Login(OptionsUI*) {
+    Log::Info("Games service sign-in is not available yet");
+}
+
+void GooglePlayManager::LogOut(OptionsUI*) {}
+
+void GooglePlayManager::ShowLeaderboard(int) {
+    Log::Info("The leaderboard is not available yet");
+}
+
+void GooglePlayManager::ShowAchievements() {
+    Log::Info("The achievements screen is not available yet");
+}
+
+std::optional<std::string> GooglePlayManager::FindStageLeaderboard(int stage) const {
+    Log::Info("Couldn't find leaderboard for stage: " + std::to_string(stage));
+    return std::nullopt;
+}
+
+void GooglePlayManager::ReportScore(int64_t, const std::string&, std::function<void(bool)> done) {
+    if (done) done(false);
+}
+
 void GooglePlayManager::Reflect(Reflector& r) {
     r.Field("initialized", initialized);
 }

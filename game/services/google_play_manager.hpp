@@ -1,8 +1,16 @@
 #pragma once
-// The games service: sign-in, leaderboards and achievements.
+// The games service: sign-in, leaderboards and achievements. The client behind it is the
+// platform's; on the desktop it is a local profile.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.hpp"
 
 namespace vh {
+
+class OptionsUI;
 
 class GooglePlayManager : public Behaviour {
   public:
@@ -10,6 +18,18 @@ class GooglePlayManager : public Behaviour {
 
     // Sets the client up once; the first arrival in the main menu calls it.
     void Initialize();
+    // Starts a sign-in unless signed in; `options` (may be none, may close meanwhile) is
+    // refreshed when it succeeds.
+    void Login(OptionsUI* options);
+    void LogOut(OptionsUI* options);
+    // A negative stage opens every board.
+    void ShowLeaderboard(int stage);
+    void ShowAchievements();
+    // The stage's board identifier, or none (logged) for a stage without one.
+    std::optional<std::string> FindStageLeaderboard(int stage) const;
+    // Reports a score; `done` receives the outcome later, on the main thread.
+    void ReportScore(int64_t score, const std::string& board, std::function<void(bool)> done);
+
     void Reflect(Reflector& r) override;
 };
 

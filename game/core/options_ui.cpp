@@ -1,0 +1,7 @@
+#include "game/core/options_ui.hpp"
+
+namespace vh {
+
+void OptionsUI::RefreshGoogleLogin(bool) {}
+
+}  // namespace vh
