@@ -13,6 +13,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/assets.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/platform/file_request.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/scene/layers.hpp"
@@ -49,6 +50,7 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     std::error_code ec;
     std::filesystem::create_directories(data, ec);
     if (ec) Log::Warning("Data folder " + data.string() + " cannot be created: " + ec.message());
+    DataFolder::SetRoot(data);
     prefs_ = std::make_unique<PreferenceStore>(data / "preferences.db");
     Preferences::Use(prefs_.get());
 
@@ -96,6 +98,7 @@ GameSession::~GameSession() {
     systems_.clear();
     world_.reset();
     Preferences::Use(nullptr);
+    DataFolder::SetRoot({});
 }
 
 void GameSession::ChangeSceneWhenMenuReady() {

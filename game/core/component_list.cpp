@@ -65,7 +65,6 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<LevelsManager>("LevelsManager");
     // Menus
     r.Add<MainMenuManager>("MainMenuManager");
-    MainMenuManager::RegisterActions();
     r.Add<PopupManager>("PopupManager");
     // Audio
     r.Add<MusicManager>("MusicManager");

@@ -4,25 +4,34 @@
 
 #include "engine/core/log.hpp"
 #include "engine/physics/physics2d.hpp"
+#include "engine/platform/random.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 #include "engine/serial/scene_library.hpp"
+#include "engine/storage/preferences.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/camera/camera_movement.hpp"
+#include "game/core/game_config.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/gameplay/animator_waits.hpp"
 #include "game/gameplay/enemy.hpp"
 #include "game/gameplay/enemy_manager.hpp"
 #include "game/gameplay/spear_manager.hpp"
+#include "game/level/end_screen.hpp"
+#include "game/level/level_results.hpp"
 #include "game/level/scene_search.hpp"
 #include "game/level/score_indicator.hpp"
+#include "game/menus/popup_manager.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/services/native_share.hpp"
 
 namespace vh {
 namespace {
 constexpr float kIndicatorSeconds = 5;
+const Color kBonusColor = Color::Rgba255(45, 170, 250, 255);
 
 void SetText(const Ref<Text>& label, int value) {
     if (label) label->text = std::to_string(value);
@@ -251,8 +260,99 @@ void LevelManager::RefreshNavbar() {
 
 void LevelManager::GameOver() {
     if (gameOver) return;
+    LevelsManager* levels = LevelsManager::Current();
+    const LevelInfo info = levels ? levels->FindLevelByNumber(levelNumber) : LevelInfo{};
+    const int bonus = (info.star1Threshold - tries) * 1000;
+    if (bonus >= 1) {
+        AddScore(bonus);
+        const Vec2 at = sm ? sm->SpearPosition() : transform().Position().xy();
+        Indicator(bonus, at + Vec2{0, 2}, kBonusColor);
+    }
     gameOver = true;
     SetActive(finish, true);
+    if (gameplayAnim) gameplayAnim->SetBool("GameOver", true);
+    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Throw", 1);
+
+    const int stage = levels ? levels->FindStageIndexByNumber(levelNumber) : 0;
+    if (score > highScore) {
+        record = true;
+        AddToStageScore(stage, score - highScore);
+        ReportStageScore(stage);
+    }
+    const int lastLevel = levels ? levels->lastLevel : levelNumber;
+    const bool bossKilled = boss && boss->killed;
+    if (levels) {
+        const bool completes = !boss || (bossKilled && levelNumber <= lastLevel);
+        RecordOutcome(*levels, {levelNumber, tries, score, record, completes});
+    }
+    RefreshNavbar();
+
+    const bool bossBlocks = boss && (!bossKilled || levelNumber >= lastLevel);
+    if (finish)
+        ShowEndScreen(*finish, info,
+                      {tries, score, highScore, record, !bossBlocks && NextLevelPlayable()},
+                      starFull);
+    StartCoroutine(GameOverAction(0));
+    SetCameraFlag(&CameraMovement::gameOver, true);
+}
+
+bool LevelManager::NextLevelPlayable() const {
+    const LevelsManager* levels = LevelsManager::Current();
+    const int next = levelNumber + 1;
+    if (levels && next > levels->lastLevel) return false;
+    return world().scenes().CanLoad("Level_" + std::to_string(next));
+}
+
+void LevelManager::SetCameraFlag(bool CameraMovement::*flag, bool value) {
+    if (auto* camera = cam ? cam->gameObject().GetComponent<CameraMovement>() : nullptr)
+        camera->*flag = value;
+}
+
+Co LevelManager::GameOverAction(float delay) {
+    co_await WaitRealSeconds(delay);
+    if (levelNumber < 6) co_return;
+    const LevelsManager* levels = LevelsManager::Current();
+    const int lastLevel = levels ? levels->lastLevel : levelNumber;
+    PopupManager* popups = GameManager::gm ? GameManager::gm->popup : nullptr;
+    if (levelNumber < lastLevel) {
+        // One winning draw in four asks for a rating, unless a postponement still runs.
+        if (Preferences::GetInt("Rated") == 0 && record && Random::Below(4) == 3) {
+            const int cooldown = Preferences::GetInt("RateCooldown");
+            if (cooldown == 0 && popups)
+                popups->Popup("rate", "", false, {}, "");
+            else if (cooldown > 0)
+                Preferences::SetInt("RateCooldown", cooldown - 1);
+        }
+        co_return;
+    }
+    co_await WaitSeconds(3);
+    popups = GameManager::gm ? GameManager::gm->popup : nullptr;
+    if (popups)
+        popups->Popup("info", "Thanks for playing!<br><br>More levels coming soon...", false, {},
+                      "");
+}
+
+Co LevelManager::Share() {
+    if (gameplayAnim) gameplayAnim->SetBool("GameOver", false);
+    SetActive(finish, false);
+    SetActive(gameplay, false);
+    SetCameraFlag(&CameraMovement::screenshot, true);
+    co_await EndOfFrame();
+    SetActive(screenshot, true);
+    if (screenshot)
+        if (auto* label = ComponentOf<Text>(screenshot->Find("Score/ScoreText")))
+            label->text = std::to_string(score);
+    co_await WaitSeconds(1);
+    if (NativeShare* share = GameManager::gm ? GameManager::gm->share : nullptr) {
+        share->shareText = "WOW! I just scored " + std::to_string(score) +
+                           " in Vornhold! Can you beat me? " +
+                           GameConfig::Current().Link("webPage");
+        share->ShareScreenshot();
+    }
+    co_await WaitSeconds(1);
+    SetActive(screenshot, false);
+    SetActive(finish, true);
+    SetCameraFlag(&CameraMovement::screenshot, false);
 }
 
 Co LevelManager::LevelAnnouncement(std::string text, float destroyAfter) {

@@ -2,8 +2,9 @@
 // Controller of one level scene, on the object named "LevelManager": finds the level's
 // objects and interface, warms the end screens up behind the loading scene and then
 // releases it, restores the coins collected in earlier attempts, keeps the score and the
-// tries, shows floating score indicators and runs the retry after each throw that did not
-// end the level. It sets itself up before the enemies and the thrower do.
+// tries, shows floating score indicators, runs the retry after each throw that did not
+// end the level, and ends the level with its results. It sets itself up before the
+// enemies and the thrower do.
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace vh {
 class SpearManager;
 class EnemyManager;
 class Enemy;
+class CameraMovement;
 
 class LevelManager : public Behaviour {
   public:
@@ -65,8 +67,16 @@ class LevelManager : public Behaviour {
     void Indicator(int amount, Vec2 position, Color color);
     void TryAgain();
     void RefreshNavbar();
-    // Ends the level once. For now it shows the end screen; the results come later.
+    // Ends the level once: the bonus for few tries, the end screen with stars, score and
+    // best, the stage's score and leaderboard, the level's record, then GameOverAction.
     void GameOver();
+    // After the end: on a new best, now and then the rate prompt; after the last level,
+    // the closing message. `delay` is in real seconds.
+    Co GameOverAction(float delay);
+    // The end screen's share: the score on the screenshot screen, handed to the share sheet.
+    Co Share();
+    // The next level can be played: open and in this build.
+    bool NextLevelPlayable() const;
     Co LevelAnnouncement(std::string text, float destroyAfter);
     bool completed() const { return completed_; }
 
@@ -79,6 +89,7 @@ class LevelManager : public Behaviour {
     Co PreloadAssets();
     Co LoadCoins();
     Co TryingAgain();
+    void SetCameraFlag(bool CameraMovement::*flag, bool value);
     // Logs, once per object, that the level lacks something it needs.
     GameObject* Require(GameObject* found, const std::string& what);
 

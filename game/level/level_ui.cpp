@@ -71,7 +71,11 @@ void LevelUI::Continue() {
     LevelManager* level = LevelManager::Current();
     if (!level) return;
     const std::string next = "Level_" + std::to_string(level->levelNumber + 1);
-    if (world().scenes().CanLoad(next)) SceneLoadingManager::LoadScene(next);
+    if (!level->NextLevelPlayable()) {
+        Log::Info("Continue: " + next + " is locked or not in this build");
+        return;
+    }
+    SceneLoadingManager::LoadScene(next);
 }
 
 void LevelUI::Restart() {
@@ -102,7 +106,7 @@ void LevelUI::ToggleSoundMute() {
 }
 
 void LevelUI::ShareScore() {
-    NotAvailableYet("Sharing the score");
+    if (LevelManager* level = LevelManager::Current()) level->StartCoroutine(level->Share());
 }
 
 void LevelUI::OpenLeaderboard() {

@@ -23,7 +23,8 @@ class LevelUI : public Behaviour {
     void OpenLink(const std::string& link);
     void Pause();
     void Resume();
-    // Loads the next level when the build has it; otherwise only the UI sound plays.
+    // Loads the next level when it is open and in the build; otherwise only the UI sound
+    // plays.
     void Continue();
     void Restart();
     void Options();

@@ -1,8 +1,7 @@
 #pragma once
-// Controller of the main menu. Warms the menu up behind the loading scene and then
-// releases it; runs the daily-reward check on the first menu of a run.
-#include <string>
-
+// Controller of the main menu. Builds the level selection, warms the menu up behind the
+// loading scene and then releases it; runs the daily-reward check on the first menu of a
+// run.
 #include "engine/scene/component.hpp"
 
 namespace vh {
@@ -10,11 +9,8 @@ namespace vh {
 class MainMenuManager : public Behaviour {
   public:
     void Start() override;
+    // Builds the level selection, then releases the loading scene.
     Co LoadVariables();
-    // A level button: its stage's playlist, then the level's scene (argument: the number).
-    void PlayLevel(const std::string& levelNumber);
-
-    static void RegisterActions();
 };
 
 }  // namespace vh

@@ -1,15 +1,19 @@
 #pragma once
-// The shop's spear parts and which tip, handle and end the spear carries. An item's name
-// starts with its category digit: "1" tip (strength = damage), "2" handle (strength =
-// penetration), "3" end (strength = extra preview dots). The selections are stored as
-// item names under "spearTip", "spearHandle" and "spearEnd".
-#include <memory>
+// The shop's spear parts, which of them the player owns, and which tip, handle and end the
+// spear carries. An item's name starts with its category digit: "1" tip (strength =
+// damage), "2" handle (strength = penetration), "3" end (strength = extra preview dots).
+// The catalogue comes from the scene, or from items/items.json when the scene sets none.
+// Ownership is kept in "ItemsData.os" in the data folder, matched to the catalogue by
+// name; the selections are stored as item names under "spearTip", "spearHandle" and
+// "spearEnd".
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/serial/reflect.hpp"
+#include "game/progress/save_file.hpp"
 
 namespace vh {
 
@@ -19,7 +23,7 @@ struct ItemInfo {
     Vec2 shopPreviewOffset;
     int strength = 0;
     std::string extra;
-    int price = 0;
+    int price = 0;       // coins; 0 or less: owned from the start
     int superPrice = 0;  // 1 or more: paid in super coins instead of `price`
 
     void Reflect(Reflector& r) {
@@ -33,25 +37,49 @@ struct ItemInfo {
     }
 };
 
+// Ownership of one catalogue item.
+struct ItemSave {
+    std::optional<std::string> itemName;  // none for an item never bought nor stored
+    bool bought = false;
+};
+
 class ItemsManager : public Behaviour {
   public:
-    // The catalogue; a scene that sets none gets the three default parts.
-    std::vector<ItemInfo> items = DefaultParts();
+    std::vector<ItemInfo> items;
+    // Parallel to `items` once loaded.
+    std::vector<ItemSave> itemsBought;
     const ItemInfo* selectedTip = nullptr;
     const ItemInfo* selectedHandle = nullptr;
     const ItemInfo* selectedEnd = nullptr;
 
     void Awake() override;
 
-    // Repairs the three stored selections to the category defaults where they name no
-    // catalogue item, then selects them.
+    // Ownership from the file, then the three stored selections, each repaired to its
+    // category's default when it names no catalogue item.
     void LoadItemsInfo();
+    // Builds itemsBought from "ItemsData.os"; without a usable file every item counts as
+    // not bought and a fresh file is written.
+    void LoadItems();
+    void SaveItems();
     const ItemInfo* GetItemByName(const std::string& name) const;
     // 0 for an unknown name.
     int GetIndexByName(const std::string& name) const;
+    // Charges the price (in memory; the caller saves the balances), marks the item owned,
+    // saves and selects it. A name the catalogue lacks buys nothing.
+    void BuyItem(const std::string& name);
+    // Puts the item on the spear in its category's slot and stores the choice.
+    void SelectItem(const ItemInfo& item);
 
+    // Reads the catalogue from a JSON file in the assets folder; the three default parts
+    // stand in when it is missing or broken.
+    void LoadCatalogue(const std::string& file);
+    // The three default parts, as built into the game.
     static std::vector<ItemInfo> DefaultParts();
+
     void Reflect(Reflector& r) override;
+
+  private:
+    SaveFile file_{"ItemsData.os"};
 };
 
 }  // namespace vh

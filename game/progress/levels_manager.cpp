@@ -5,14 +5,42 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/assets.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/serial/json_reflector.hpp"
 #include "engine/serial/scene_library.hpp"
+#include "engine/storage/save_records.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/grid_layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/audio/music_manager.hpp"
+#include "game/audio/sound_manager.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/scene_loading_manager.hpp"
+#include "game/progress/level_button.hpp"
 
 namespace vh {
+namespace {
+
+std::string SceneOf(int levelNumber) {
+    return "Level_" + std::to_string(levelNumber);
+}
+
+// The list grows to hold what was put in it, so its scroll view reaches the end.
+void FitHeightToGrid(GameObject& container) {
+    auto* grid = container.GetComponent<GridLayoutGroup>();
+    auto* rect = container.GetComponent<RectTransform>();
+    if (grid && rect) rect->sizeDelta.y = grid->PreferredSize(rect->Size().x).y;
+}
+
+}  // namespace
 
 void LevelsManager::Awake() {
-    if (stages.empty()) LoadLevelData("levels/levels.json");
+    if (stages.empty())
+        LoadLevelData("levels/levels.json");
+    else
+        CheckLayout("the scene's level data");
+    Load();
 }
 
 LevelsManager* LevelsManager::Current() {
@@ -54,8 +82,112 @@ LevelInfo LevelsManager::FindLevelByNumber(int levelNumber) const {
     return *stored;
 }
 
+void LevelsManager::Load() {
+    auto records = file_.Load(&DecodeLevelSaves);
+    if (!records) return;
+    // Slot i * levelsPerStage + j belongs to level j of stage i; levels past the end of a
+    // shorter file keep the data set's values.
+    for (size_t i = 0; i < stages.size(); ++i) {
+        std::vector<LevelInfo>& levels = stages[i].levels;
+        for (size_t j = 0; j < levels.size(); ++j) {
+            const size_t slot = i * levelsPerStage + j;
+            if (slot >= records->size()) return;
+            const LevelSaveRecord& record = (*records)[slot];
+            levels[j].levelMinTries = record.levelMinTries;
+            levels[j].levelHighScore = record.levelHighScore;
+            levels[j].completed = record.completed;
+            levels[j].coinsInfo =
+                record.coinsInfo ? std::make_shared<std::vector<bool>>(*record.coinsInfo) : nullptr;
+        }
+    }
+}
+
 void LevelsManager::Save() {
+    std::vector<LevelSaveRecord> records(stages.size() * levelsPerStage);
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const std::vector<LevelInfo>& levels = stages[i].levels;
+        for (size_t j = 0; j < levels.size(); ++j) {
+            const LevelInfo& level = levels[j];
+            LevelSaveRecord& record = records[i * levelsPerStage + j];
+            record = {level.levelMinTries, level.levelHighScore, level.completed, std::nullopt};
+            if (level.coinsInfo) record.coinsInfo = *level.coinsInfo;
+        }
+    }
+    file_.Store(EncodeLevelSaves(records));
     saved.Invoke();
+}
+
+void LevelsManager::SpawnLevels() {
+    if (!stageParent) {
+        Log::Warning("Level selection: no stageParent to put the stages under");
+        return;
+    }
+    for (size_t i = 0; i < stages.size(); ++i) {
+        GameObject* header = Instantiate(stagePrefab, stageParent.get());
+        if (!header) {
+            Log::Warning("Level selection: no stage header template \"" + stagePrefab.name + "\"");
+            return;
+        }
+        const int stageNr = static_cast<int>(i) + 1;
+        header->name = "Stage" + std::to_string(stageNr);
+        stages[i].stageNr = stageNr;
+        if (GameObject* title = header->Find("Title/TitleText"))
+            if (auto* text = title->GetComponent<Text>())
+                text->text = "Stage " + std::to_string(stageNr);
+        GameObject* holder = header->Find("Levels");
+        if (!holder) {
+            Log::Warning("Level selection: the stage header has no \"Levels\"");
+            continue;
+        }
+        for (size_t j = 0; j < stages[i].levels.size(); ++j)
+            SpawnLevel(*holder, static_cast<int>(i), static_cast<int>(j));
+    }
+    FitHeightToGrid(*stageParent);
+}
+
+void LevelsManager::SpawnLevel(GameObject& holder, int stage, int level) {
+    const int n = level + stage * levelsPerStage + 1;
+    GameObject* button = Instantiate(levelPrefab, &holder);
+    if (!button) {
+        Log::Warning("Level selection: no level button template \"" + levelPrefab.name + "\"");
+        return;
+    }
+    button->name = "Level" + std::to_string(n);
+    LevelInfo& info = stages[stage].levels[level];
+    info.levelNr = n;
+
+    const bool unlocked = n == 1 || (FindLevelByNumber(n - 1).completed && n <= lastLevel);
+    // A level the build lacks looks locked rather than offering a button that does nothing.
+    const bool playable = world().scenes().CanLoad(SceneOf(n));
+    if (unlocked && !playable)
+        Log::Info("Level selection: level " + std::to_string(n) + " is open but " + SceneOf(n) +
+                  " is not in this build; shown locked");
+    auto* press = button->GetComponent<Button>();
+    if (unlocked && playable) {
+        ShowOpenLevel(*button, info, starFull);
+        if (press) press->AddListener([this, n] { OpenLevel(n); });
+    } else {
+        ShowLockedLevel(*button);
+        if (press) press->AddListener([this] { PlayUISFX(); });
+    }
+}
+
+void LevelsManager::PlayUISFX() {
+    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
+}
+
+void LevelsManager::OpenLevel(int levelNumber) {
+    PlayUISFX();
+    GameManager* gm = GameManager::gm.get();
+    if (gm && gm->music)
+        gm->music->ChangeMusicArray("Stage" +
+                                    std::to_string(FindStageIndexByNumber(levelNumber) + 1));
+    const std::string scene = SceneOf(levelNumber);
+    if (!world().scenes().CanLoad(scene)) {
+        Log::Warning("Level button: no scene " + scene + " in the build");
+        return;
+    }
+    SceneLoadingManager::LoadScene(scene);
 }
 
 void LevelsManager::LoadLevelData(const std::string& file) {
@@ -73,20 +205,36 @@ void LevelsManager::LoadLevelData(const std::string& file) {
     hooks.problem = [&file](const std::string& p) { Log::Warning(file + ": " + p); };
     JsonReader reader(*json, hooks);
     Reflect(reader);
+    CheckLayout(file);
+}
+
+void LevelsManager::CheckLayout(const std::string& source) {
     if (levelsPerStage < 1) {
-        Log::Warning(file + ": levelsPerStage must be at least 1; 30 used");
+        Log::Warning(source + ": levelsPerStage must be at least 1; 30 used");
         levelsPerStage = 30;
     }
-    // Numbers follow from the layout, whatever the file says.
     for (size_t s = 0; s < stages.size(); ++s) {
+        std::vector<LevelInfo>& levels = stages[s].levels;
+        // More levels than slots would spill into the next stage's numbers and records.
+        if (levels.size() > static_cast<size_t>(levelsPerStage)) {
+            Log::Warning(source + ": stage " + std::to_string(s + 1) + " has " +
+                         std::to_string(levels.size()) + " levels, more than levelsPerStage (" +
+                         std::to_string(levelsPerStage) + "); the rest are dropped");
+            levels.resize(levelsPerStage);
+        }
+        // Numbers follow from the layout, whatever the source says.
         stages[s].stageNr = static_cast<int>(s) + 1;
-        for (size_t l = 0; l < stages[s].levels.size(); ++l)
-            stages[s].levels[l].levelNr = static_cast<int>(s * levelsPerStage + l + 1);
+        for (size_t l = 0; l < levels.size(); ++l)
+            levels[l].levelNr = static_cast<int>(s * levelsPerStage + l + 1);
     }
 }
 
 void LevelsManager::Reflect(Reflector& r) {
     r.Field("stages", stages);
+    r.Field("stagePrefab", stagePrefab);
+    r.Field("levelPrefab", levelPrefab);
+    r.Field("stageParent", stageParent);
+    r.Field("starFull", starFull);
     r.Field("levelsPerStage", levelsPerStage);
     r.Field("lastLevel", lastLevel);
 }

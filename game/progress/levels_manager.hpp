@@ -1,14 +1,20 @@
 #pragma once
 // The level data set: stages, their levels with star thresholds, and the player's results
 // per level. Level numbers are global and 1-based; stage and level indexes are 0-based.
-// The data set comes from the scene, or from levels/levels.json when the scene sets none.
+// The data set comes from the scene, or from levels/levels.json when the scene sets none;
+// the results are kept in "LevelsData.os" in the data folder, one LevelSave record per
+// level slot (levelsPerStage slots a stage; a stage's unused slots are padding).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/serial/prefab_ref.hpp"
 #include "engine/serial/reflect.hpp"
+#include "game/progress/save_file.hpp"
 
 namespace vh {
 
@@ -50,11 +56,16 @@ struct StageInfo {
 class LevelsManager : public Behaviour {
   public:
     std::vector<StageInfo> stages;
+    PrefabRef stagePrefab;        // a stage header of the level selection
+    PrefabRef levelPrefab;        // a level button of the level selection
+    Ref<GameObject> stageParent;  // where SpawnLevels puts the headers; set by the menu
+    SpriteRef starFull;
     int levelsPerStage = 30;
-    int lastLevel = 30;
-    // Raised after every Save; the results file itself is written by the save-file store.
+    int lastLevel = 30;  // levels above it stay locked
+    // Raised after every Save, written or not.
     Event<> saved;
 
+    // Reads the level data (when the scene sets none), then the saved results.
     void Awake() override;
 
     // -1 for a number below 1.
@@ -65,7 +76,18 @@ class LevelsManager : public Behaviour {
     // The stored record writers change in place, or none beyond the data set.
     LevelInfo* StoredLevel(int levelNumber);
     const LevelInfo* StoredLevel(int levelNumber) const;
+
+    // Results from "LevelsData.os" over the data set's; a missing file changes nothing.
+    void Load();
+    // Writes every level's results to "LevelsData.os", replacing it.
     void Save();
+
+    // Builds the level selection under stageParent: a header per stage, a button per
+    // level with its number and stars, or a lock.
+    void SpawnLevels();
+    void PlayUISFX();
+    // An open level's button: the stage's music, then the level when the build has it.
+    void OpenLevel(int levelNumber);
 
     // Reads the data set from a JSON file in the assets folder; logs and keeps what it
     // has when the file is missing or broken.
@@ -75,6 +97,13 @@ class LevelsManager : public Behaviour {
     static LevelsManager* Current();
 
     void Reflect(Reflector& r) override;
+
+  private:
+    void SpawnLevel(GameObject& holder, int stage, int level);
+    // Trims stages that hold more levels than there are slots, and numbers the data set.
+    void CheckLayout(const std::string& source);
+
+    SaveFile file_{"LevelsData.os"};
 };
 
 }  // namespace vh

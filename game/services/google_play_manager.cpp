@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/serial/reflect.hpp"
+#include "game/core/game_config.hpp"
 
 namespace vh {
 
@@ -25,6 +26,11 @@ void GooglePlayManager::ShowAchievements() {
 }
 
 std::optional<std::string> GooglePlayManager::FindStageLeaderboard(int stage) const {
+    const nlohmann::json& services = GameConfig::Current().services;
+    auto boards = services.find("leaderboards");
+    if (stage >= 0 && boards != services.end() && boards->is_array() &&
+        stage < static_cast<int>(boards->size()) && (*boards)[stage].is_string())
+        return (*boards)[stage].get<std::string>();
     Log::Info("Couldn't find leaderboard for stage: " + std::to_string(stage));
     return std::nullopt;
 }

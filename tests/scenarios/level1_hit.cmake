@@ -1,5 +1,5 @@
 # A scripted throw in Level_1 kills its only enemy: the spear sticks in the ground behind
-# it, the hit scored 100 and the level is over. The same input gives the same dump twice.
+# it, the hit scored 100, the first try 2000 more, and the level is over. The same input gives the same dump twice.
 include(${CMAKE_CURRENT_LIST_DIR}/support/scenario_support.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/support/gameplay_support.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -11,7 +11,7 @@ find_component(level ${dump} LevelManager)
 dump_get(score ${dump} ${level} score)
 dump_get(over ${dump} ${level} gameOver)
 dump_get(tries ${dump} ${level} tries)
-expect_eq("${score}/${over}/${tries}" "100/ON/1" "score/gameOver/tries")
+expect_eq("${score}/${over}/${tries}" "2100/ON/1" "score/gameOver/tries")
 
 find_component(enemy ${dump} Enemy)
 dump_get(killed ${dump} ${enemy} killed)

@@ -138,8 +138,9 @@ TEST_F(LevelManagerTest, ScoreStopsCountingWhenTheLevelIsOver) {
     lm().AddScore(100);
     EXPECT_EQ(lm().scoreText->text, "100");
     lm().GameOver();
+    const int final = lm().score;
     lm().AddScore(100);
-    EXPECT_EQ(lm().score, 100);
+    EXPECT_EQ(lm().score, final);
     EXPECT_TRUE(lm().finish->activeSelf());
 }
 

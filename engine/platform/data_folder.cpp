@@ -1,0 +1,23 @@
+#include "engine/platform/data_folder.hpp"
+
+namespace vh {
+namespace {
+std::filesystem::path& RootPath() {
+    static std::filesystem::path root;
+    return root;
+}
+}  // namespace
+
+void DataFolder::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+}
+
+const std::filesystem::path& DataFolder::Root() {
+    return RootPath();
+}
+
+std::filesystem::path DataFolder::PathOf(const std::string& fileName) {
+    return IsSet() ? RootPath() / fileName : std::filesystem::path();
+}
+
+}  // namespace vh

@@ -1,0 +1,34 @@
+#include "game/level/end_screen.hpp"
+
+#include <string>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/text.hpp"
+#include "game/progress/earned_stars.hpp"
+
+namespace vh {
+namespace {
+
+void SetText(GameObject& root, const char* path, int value) {
+    GameObject* o = root.Find(path);
+    if (auto* text = o ? o->GetComponent<Text>() : nullptr) text->text = std::to_string(value);
+}
+
+void SetActive(GameObject& root, const char* path, bool active) {
+    if (GameObject* o = root.Find(path)) o->SetActive(active);
+}
+
+}  // namespace
+
+void ShowEndScreen(GameObject& finish, const LevelInfo& level, const EndScreenValues& values,
+                   const SpriteRef& starFull) {
+    if (GameObject* stars = finish.Find("Menu/Stars"))
+        ShowEarnedStars(*stars, values.tries, level, starFull);
+    SetText(finish, "Menu/Score/ScoreText", values.score);
+    if (!values.record) SetText(finish, "Menu/Score/HighScoreText", values.highScore);
+    SetActive(finish, "Menu/Score/HighScoreText", !values.record);
+    SetActive(finish, "Menu/Score/NewBest", values.record);
+    if (!values.canContinue) SetActive(finish, "Menu/Bottom/Continue", false);
+}
+
+}  // namespace vh
