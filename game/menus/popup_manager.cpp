@@ -4,9 +4,9 @@
 
 namespace vh {
 
-void PopupManager::Popup(const std::string& popup, const std::string&, bool, ActionDelegate,
+void PopupManager::Popup(const std::string& popup, const std::string& info, bool, ActionDelegate,
                          const std::string&) {
-    Log::Info("Popup \"" + popup + "\" requested");
+    Log::Info("Popup \"" + popup + "\" requested" + (info.empty() ? "" : ": " + info));
 }
 
 void PopupManager::RefreshAmount(GameObject*) {}

@@ -2,9 +2,11 @@
 
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/platform/assets.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/serial/scene_library.hpp"
+#include "engine/storage/atomic_file.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/core/game_config.hpp"
 #include "game/core/scene_loading_manager.hpp"
@@ -19,6 +21,8 @@ GameplayTest::GameplayTest() : t(std::string(VORNHOLD_TEST_DATA) + "/gameplay") 
     Assets::SetRoot(VORNHOLD_ASSETS_DIR);
     GameConfig config = GameConfig::Load();
     for (int i = 0; i < Layers::kCount; ++i) Layers::SetName(i, config.layers[i]);
+    GameConfig::SetCurrent(config);
+    DataFolder::SetRoot(TempFolder("data"));
     Assets::SetRoot(std::string(VORNHOLD_TEST_DATA) + "/gameplay");
     physics = PhysicsWorld::Install(t.world);
     t.world.AddSystem(&animation);
@@ -29,6 +33,7 @@ GameplayTest::~GameplayTest() {
     t.world.scenes().DestroyAll();
     physics.reset();
     Preferences::Use(nullptr);
+    DataFolder::SetRoot({});
 }
 
 void GameplayTest::Boot() {
@@ -75,6 +80,15 @@ GameObject* GameplayTest::AddBox(const std::string& name, const std::string& lay
 
 GameObject* GameplayTest::Add(const std::string& prefab, Vec2 position, GameObject* parent) {
     return Instantiate(SceneLibrary::Current().PrefabByName(prefab), Vec3{position, 0}, 0, parent);
+}
+
+std::optional<std::vector<LevelSaveRecord>> GameplayTest::SavedLevels() const {
+    auto bytes = ReadFile(DataFolder::PathOf("LevelsData.os"));
+    if (!bytes) return std::nullopt;
+    auto records = DecodeLevelSaves(*bytes);
+    EXPECT_TRUE(records.ok()) << records.error();
+    if (!records.ok()) return std::nullopt;
+    return records.value();
 }
 
 Vec2 GameplayTest::ScreenOf(Vec2 worldPoint) {

@@ -1,16 +1,19 @@
 #pragma once
 // A world on the gameplay fixture scenes: the application object of "Boot" (game state,
-// sound table, items, levels, popup canvas), then one level scene, with physics and
-// animation plugged in and an in-memory preference store.
+// sound table, items, levels, popups, games service, share), then one level scene, with
+// physics and animation plugged in, an in-memory preference store and an empty data
+// folder of the test's own.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/animation_system.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/storage/preference_store.hpp"
+#include "engine/storage/save_records.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/gameplay/enemy.hpp"
 #include "game/gameplay/enemy_manager.hpp"
@@ -49,6 +52,8 @@ class GameplayTest : public ::testing::Test {
     // A copy of a fixture template.
     GameObject* Add(const std::string& prefab, Vec2 position, GameObject* parent = nullptr);
     Vec2 ScreenOf(Vec2 worldPoint);
+    // The level results file as it is in the data folder now; none when there is none.
+    std::optional<std::vector<LevelSaveRecord>> SavedLevels() const;
 
     PreferenceStore prefs;
     TestWorld t;
