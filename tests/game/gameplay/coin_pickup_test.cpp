@@ -26,6 +26,7 @@ TEST_F(CoinPickupTest, ACollectedCoinIsPaidOnceAndRememberedByTheLevel) {
     EXPECT_EQ(prefs.GetInt("Coins"), 5);
     EXPECT_EQ(*levels().FindLevelByNumber(3).coinsInfo, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(saves, 1);
+    EXPECT_EQ((*SavedLevels())[2].coinsInfo, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(lm().finish->Find("NavBar/Coins/CoinsText")->GetComponent<Text>()->text, "5");
     t.Frames(1);
     EXPECT_EQ(t.world.Find("Coin (3)"), nullptr);

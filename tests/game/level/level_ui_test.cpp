@@ -41,6 +41,8 @@ TEST_F(LevelUITest, ContinueLoadsTheNextLevelWhenTheBuildHasIt) {
         level()->levelNumber = c.level;
         ui->Continue();
         EXPECT_EQ(SceneLoadingManager::newSceneName, c.loads) << c.level;
+        EXPECT_EQ(t.LogContains("Continue: Level_4 is locked or not in this build"),
+                  c.loads.empty());
         EXPECT_TRUE(UiSoundPlayed());
     }
 }

@@ -1,0 +1,126 @@
+#include "game/progress/items_manager.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/assets.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/storage/atomic_file.hpp"
+#include "engine/storage/save_records.hpp"
+#include "tests/game/gameplay/gameplay_fixture.hpp"
+
+namespace vh::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// The fixture catalogue: 1_default, 1_fork, 2_default, 2_oak (500 coins), 2_steel (3 super
+// coins, or 500 coins), 3_default.
+class ItemsTest : public GameplayTest {
+  protected:
+    ItemsManager& items() { return *GameManager::gm->im; }
+    std::filesystem::path File() const { return DataFolder::PathOf("ItemsData.os"); }
+    std::vector<ItemSaveRecord> Saved() const { return DecodeItemSaves(*ReadFile(File())).value(); }
+    void Store(const std::vector<ItemSaveRecord>& records) {
+        ASSERT_TRUE(WriteFileAtomically(File(), EncodeItemSaves(records).value()));
+    }
+    std::vector<std::string> Selected() {
+        return {items().selectedTip->name, items().selectedHandle->name, items().selectedEnd->name};
+    }
+};
+
+TEST_F(ItemsTest, AFirstLaunchOwnsNothingAndCarriesTheDefaultParts) {
+    Boot();
+    const std::vector<ItemSaveRecord> saved = Saved();
+    ASSERT_EQ(saved.size(), 6u);
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ(saved[i], (ItemSaveRecord{items().items[i].name, false}));
+    EXPECT_THAT(Selected(), ElementsAre("1_default", "2_default", "3_default"));
+    EXPECT_EQ(prefs.GetString("spearTip"), "1_default");
+}
+
+TEST_F(ItemsTest, OwnershipIsMatchedByNameAndSelectionsAreRepaired) {
+    // Written by a build whose catalogue lacked 2_oak and had a tip since dropped.
+    Store({{"1_gone", true}, {"2_steel", true}, {"1_fork", false}, {"1_fork", true}});
+    prefs.SetString("spearTip", "1_gone");
+    prefs.SetString("spearHandle", "2_steel");
+    Boot();
+    const std::vector<ItemSave>& owned = items().itemsBought;
+    ASSERT_EQ(owned.size(), 6u);
+    EXPECT_TRUE(owned[items().GetIndexByName("1_fork")].bought);  // the last record wins
+    EXPECT_TRUE(owned[items().GetIndexByName("2_steel")].bought);
+    EXPECT_FALSE(owned[items().GetIndexByName("2_oak")].itemName);
+    EXPECT_FALSE(owned[items().GetIndexByName("2_oak")].bought);
+    EXPECT_THAT(Selected(), ElementsAre("1_default", "2_steel", "3_default"));
+    EXPECT_EQ(prefs.GetString("spearTip"), "1_default");
+
+    items().BuyItem("2_oak");
+    EXPECT_EQ(Saved()[items().GetIndexByName("2_oak")], (ItemSaveRecord{"2_oak", true}));
+    EXPECT_EQ(Saved()[0], (ItemSaveRecord{std::nullopt, false}));  // 1_default never stored
+}
+
+TEST_F(ItemsTest, BuyingChargesOneCurrencySavesAndSelects) {
+    struct Case {
+        const char* item;
+        int coins, superCoins;
+    };
+    const Case cases[] = {{"2_steel", 1000, 7}, {"2_oak", 500, 10}, {"1_fork", 900, 10}};
+    Open("Level_1");  // no main menu: the part goes straight on the spear
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        GameManager::gm->coins = 1000;
+        GameManager::gm->superCoins = 10;
+        items().BuyItem(c.item);
+        EXPECT_EQ(GameManager::gm->coins, c.coins);
+        EXPECT_EQ(GameManager::gm->superCoins, c.superCoins);
+        EXPECT_TRUE(Saved()[items().GetIndexByName(c.item)].bought);
+    }
+    EXPECT_THAT(Selected(), ElementsAre("1_fork", "2_oak", "3_default"));
+    EXPECT_EQ(prefs.GetString("spearHandle"), "2_oak");
+    EXPECT_EQ(prefs.GetString("spearTip"), "1_fork");
+}
+
+TEST_F(ItemsTest, AnUnknownNameBuysNothing) {
+    Boot();
+    GameManager::gm->coins = 100;
+    const auto before = ReadFile(File());
+    items().BuyItem("1_spoon");
+    EXPECT_EQ(items().GetIndexByName("1_spoon"), 0);
+    EXPECT_FALSE(items().itemsBought[0].bought);
+    EXPECT_EQ(GameManager::gm->coins, 100);
+    EXPECT_EQ(ReadFile(File()), before);
+    EXPECT_TRUE(t.LogContains("Buying \"1_spoon\": no such item in the catalogue"));
+}
+
+TEST_F(ItemsTest, AnUnusableFileIsKeptAsideAndNothingCountsAsBought) {
+    ASSERT_TRUE(WriteFileAtomically(File(), std::vector<uint8_t>{0x00, 0x01, 0x02}));
+    Boot();
+    for (const ItemSave& entry : items().itemsBought) EXPECT_FALSE(entry.bought);
+    EXPECT_EQ(Saved().size(), 6u);
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Root()))
+        keptAside =
+            keptAside || (entry.path().filename().string().starts_with("ItemsData.os.broken-") &&
+                          ReadFile(entry.path())->size() == 3);
+    EXPECT_TRUE(keptAside);
+    EXPECT_TRUE(t.LogContains(File().string() + " is unusable"));
+}
+
+// The game's own catalogue: every part it needs, each with a picture that was cooked.
+TEST_F(ItemsTest, TheGamesCatalogueHasTheNeededPartsWithTheirSprites) {
+    Assets::SetRoot(VORNHOLD_ASSETS_DIR);
+    ItemsManager catalogue;
+    catalogue.LoadCatalogue("items/items.json");
+    EXPECT_FALSE(t.LogContains("items/items.json"));
+    for (const char* needed : {"1_default", "2_default", "3_default", "1_fork"})
+        EXPECT_TRUE(catalogue.GetItemByName(needed)) << needed;
+    for (const ItemInfo& item : catalogue.items) {
+        EXPECT_TRUE(
+            std::filesystem::exists(Assets::PathOf("sprites/" + item.sprite.assetName + ".png")))
+            << item.name;
+        EXPECT_THAT(std::string("123"), HasSubstr(item.name.substr(0, 1))) << item.name;
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
