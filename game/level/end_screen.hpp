@@ -4,7 +4,8 @@
 //   "Menu/Score/ScoreText"       this attempt's score
 //   "Menu/Score/HighScoreText"   the stored best, shown unless this is a new best
 //   "Menu/Score/NewBest"         the badge of a new best
-//   "Menu/Bottom/Continue"       the button to the next level, hidden when there is none
+//   "Menu/Bottom/Continue"       the button to the next level, hidden when there is none;
+//                                the rest of "Menu/Bottom" then moves to the middle
 #include "engine/render/sprite_renderer.hpp"
 
 namespace vh {

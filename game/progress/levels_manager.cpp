@@ -157,13 +157,14 @@ void LevelsManager::SpawnLevel(GameObject& holder, int stage, int level) {
     info.levelNr = n;
 
     const bool unlocked = n == 1 || (FindLevelByNumber(n - 1).completed && n <= lastLevel);
-    // A level the build lacks looks locked rather than offering a button that does nothing.
-    const bool playable = world().scenes().CanLoad(SceneOf(n));
-    if (unlocked && !playable)
+    // A level the build lacks looks locked rather than offering a button that does nothing;
+    // one already won keeps its stars, and its press says why nothing loads.
+    const bool shown = unlocked && (world().scenes().CanLoad(SceneOf(n)) || info.completed);
+    if (unlocked && !shown)
         Log::Info("Level selection: level " + std::to_string(n) + " is open but " + SceneOf(n) +
                   " is not in this build; shown locked");
     auto* press = button->GetComponent<Button>();
-    if (unlocked && playable) {
+    if (shown) {
         ShowOpenLevel(*button, info, starFull);
         if (press) press->AddListener([this, n] { OpenLevel(n); });
     } else {

@@ -89,13 +89,22 @@ TEST_F(LevelSelectionTest, StarsCountTheFewestTriesOfCompletedLevels) {
     }
 }
 
-TEST_F(LevelSelectionTest, AnOpenLevelMissingFromTheBuildIsShownLockedAndSaysSo) {
+TEST_F(LevelSelectionTest, AnOpenLevelMissingFromTheBuildIsShownLockedUnlessWon) {
     Complete(1, 1);
     Spawn();
     EXPECT_FALSE(Open(2));
     EXPECT_TRUE(t.LogContains("level 2 is open but Level_2 is not in this build"));
     Press(2);
     EXPECT_TRUE(t.LogContains("Sound not found: UISFX"));
+    EXPECT_EQ(SceneLoadingManager::newSceneName, "");
+
+    // Won in a build that had it: the stars stay, and a press says why nothing loads.
+    Complete(2, 2);
+    Spawn();
+    EXPECT_TRUE(Open(2));
+    EXPECT_EQ(Stars(2), 2);
+    Press(2);
+    EXPECT_TRUE(t.LogContains("no scene Level_2 in the build"));
     EXPECT_EQ(SceneLoadingManager::newSceneName, "");
 }
 
