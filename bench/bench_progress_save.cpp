@@ -36,7 +36,13 @@ void TwoPlayedStages(vh::LevelsManager& levels) {
         levels.stages[s].levels.resize(30);
         for (int j = 0; j < 30; ++j) {
             vh::LevelInfo& level = levels.stages[s].levels[j];
-            level = {s * 30 + j + 1, 1 + j % 4, 2000 + 100 * j, 4, 3, 2, true,
+            level = {s * 30 + j + 1,
+                     1 + j % 4,
+                     2000 + 100 * j,
+                     4,
+                     3,
+                     2,
+                     true,
                      std::make_shared<std::vector<bool>>(3 + j % 3, j % 2 == 0)};
         }
     }
