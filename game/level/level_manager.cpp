@@ -45,6 +45,11 @@ std::string SignedAmount(int amount) {
     return amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount);
 }
 
+void RequestPopup(const std::string& kind, const std::string& info = "") {
+    if (PopupManager* popups = GameManager::gm ? GameManager::gm->popup : nullptr)
+        popups->Popup(kind, info, false, {}, "");
+}
+
 template <class T>
 T* ComponentOf(GameObject* o) {
     return o ? o->GetComponent<T>() : nullptr;
@@ -313,23 +318,19 @@ Co LevelManager::GameOverAction(float delay) {
     if (levelNumber < 6) co_return;
     const LevelsManager* levels = LevelsManager::Current();
     const int lastLevel = levels ? levels->lastLevel : levelNumber;
-    PopupManager* popups = GameManager::gm ? GameManager::gm->popup : nullptr;
     if (levelNumber < lastLevel) {
         // One winning draw in four asks for a rating, unless a postponement still runs.
         if (Preferences::GetInt("Rated") == 0 && record && Random::Below(4) == 3) {
             const int cooldown = Preferences::GetInt("RateCooldown");
-            if (cooldown == 0 && popups)
-                popups->Popup("rate", "", false, {}, "");
+            if (cooldown == 0)
+                RequestPopup("rate");
             else if (cooldown > 0)
                 Preferences::SetInt("RateCooldown", cooldown - 1);
         }
         co_return;
     }
     co_await WaitSeconds(3);
-    popups = GameManager::gm ? GameManager::gm->popup : nullptr;
-    if (popups)
-        popups->Popup("info", "Thanks for playing!<br><br>More levels coming soon...", false, {},
-                      "");
+    RequestPopup("info", "Thanks for playing!<br><br>More levels coming soon...");
 }
 
 Co LevelManager::Share() {
