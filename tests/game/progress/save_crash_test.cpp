@@ -98,9 +98,10 @@ TEST_F(SaveSurvivalTest, AKilledSaveLeavesTheOldOrTheNewResults) {
     EXPECT_EQ(next.StoredLevel(60)->levelHighScore, last);
 }
 
-TEST_F(SaveSurvivalTest, AReadOnlyOrFullDataFolderLeavesTheOldFileAsItWas) {
-    enum class Trouble { ReadOnly, Full };
-    for (Trouble trouble : {Trouble::ReadOnly, Trouble::Full}) {
+TEST_F(SaveSurvivalTest, AFullOrReadOnlyDataFolderLeavesTheOldFileAsItWas) {
+    enum class Trouble { Full, ReadOnly };
+    constexpr int kCannotDropRights = 3;
+    for (Trouble trouble : {Trouble::Full, Trouble::ReadOnly}) {
         SCOPED_TRACE(trouble == Trouble::ReadOnly ? "read-only" : "full");
         SetGeneration(1);
         levels.Save();
@@ -117,7 +118,7 @@ TEST_F(SaveSurvivalTest, AReadOnlyOrFullDataFolderLeavesTheOldFileAsItWas) {
                 setrlimit(RLIMIT_FSIZE, &limit);
             } else if (geteuid() == 0) {
                 // Root writes anywhere; a user without rights to the folder does not.
-                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+                if (setgid(65534) != 0 || setuid(65534) != 0) _exit(kCannotDropRights);
             } else {
                 chmod(folder.path().c_str(), 0555);
             }
@@ -135,6 +136,7 @@ TEST_F(SaveSurvivalTest, AReadOnlyOrFullDataFolderLeavesTheOldFileAsItWas) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         chmod(folder.path().c_str(), 0700);
         ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == kCannotDropRights) GTEST_SKIP() << "no way to lose write rights";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save said why";
         EXPECT_EQ(ReadFile(folder / "LevelsData.os"), old);
         EXPECT_EQ(Temporaries(), 0);
