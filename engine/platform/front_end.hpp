@@ -20,6 +20,10 @@ class FrontEnd {
     virtual void Present(World& world) = 0;
     // Writes the last frame as a PNG; false (with a log line) when there is none.
     virtual bool SaveScreenshot(const std::string& file) = 0;
+    // Resizes the output in pixels, as a player dragging the window's border would (a
+    // full-screen window leaves full screen first). The renderer reports the new size at
+    // once where the platform allows it, and the next PumpEvents hands it to the input.
+    virtual void Resize(int width, int height) = 0;
     // What the world draws through (plugged into it as a system).
     virtual Renderer& renderer() = 0;
 };

@@ -6,9 +6,10 @@ namespace vh {
 
 class NullFrontEnd : public FrontEnd {
   public:
-    bool PumpEvents(Input&) override { return true; }
+    bool PumpEvents(Input& input) override;
     void Present(World&) override {}
     bool SaveScreenshot(const std::string& file) override;
+    void Resize(int width, int height) override { renderer_.SetSize(width, height); }
     Renderer& renderer() override { return renderer_; }
 
   private:

@@ -44,6 +44,9 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Offscreen(int width, int height) {
         return fe;
     }
     fe->drawer_.emplace(fe->renderer_);
+    fe->offscreenWidth_ = width;
+    fe->offscreenHeight_ = height;
+    fe->KeepFrameSized();
     return fe;
 }
 
@@ -57,16 +60,30 @@ SdlFrontEnd::~SdlFrontEnd() {
 }
 
 void SdlFrontEnd::KeepFrameSized() {
-    if (!window_) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int w = offscreenWidth_, h = offscreenHeight_;
+    if (window_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (frame_ && w == frameWidth_ && h == frameHeight_) return;
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     frameWidth_ = w;
     frameHeight_ = h;
-    // Without target textures the frame goes straight to the window (no screenshots).
+    // Without target textures the frame goes straight to the window (no screenshots), or
+    // to the offscreen surface at its first size.
     drawer_->SetTarget(frame_);
+    // Offscreen, the frame is the output: the renderer's size is the frame's.
+    if (!window_) SDL_SetRenderTarget(renderer_, frame_);
+}
+
+void SdlFrontEnd::Resize(int width, int height) {
+    if (window_) {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)
+            SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, width, height);
+    } else {
+        offscreenWidth_ = width;
+        offscreenHeight_ = height;
+    }
+    if (drawer_) KeepFrameSized();
 }
 
 Vec2 SdlFrontEnd::WindowToPixels(float x, float y) const {
@@ -170,9 +187,9 @@ void SdlFrontEnd::Present(World&) {
 }
 
 bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
-    SDL_Surface* shot = surface_;
+    SDL_Surface* shot = frame_ ? nullptr : surface_;
     bool own = false;
-    if (!shot && frame_) {
+    if (frame_) {
         SDL_SetRenderTarget(renderer_, frame_);
         shot = SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32,
                                               SDL_PIXELFORMAT_RGBA32);
@@ -182,7 +199,7 @@ bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
             SDL_FreeSurface(shot);
             shot = nullptr;
         }
-        SDL_SetRenderTarget(renderer_, nullptr);
+        if (window_) SDL_SetRenderTarget(renderer_, nullptr);
     }
     bool ok = shot && IMG_SavePNG(shot, file.c_str()) == 0;
     if (!ok)

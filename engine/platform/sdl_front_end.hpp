@@ -1,8 +1,9 @@
 #pragma once
 // The desktop window through SDL2: mouse and first touch as the primary pointer,
 // Escape as the back key, F11 for full screen. Frames are drawn into a texture first,
-// so a screenshot can read the last one after it was shown. Offscreen, it draws with
-// the software renderer into a picture in memory and opens no window.
+// so a screenshot can read the last one after it was shown, and a resized window gets
+// a new one. Offscreen, it draws with the software renderer into such a texture in
+// memory and opens no window.
 #include <SDL.h>
 
 #include <memory>
@@ -25,6 +26,7 @@ class SdlFrontEnd : public FrontEnd {
     bool PumpEvents(Input& input) override;
     void Present(World& world) override;
     bool SaveScreenshot(const std::string& file) override;
+    void Resize(int width, int height) override;
     Renderer& renderer() override { return *drawer_; }
 
   private:
@@ -36,7 +38,8 @@ class SdlFrontEnd : public FrontEnd {
     void ApplyDisplaySettings();
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // offscreen picture
+    SDL_Surface* surface_ = nullptr;  // offscreen: drawn on only without target textures
+    int offscreenWidth_ = 0, offscreenHeight_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     int frameWidth_ = 0, frameHeight_ = 0;

@@ -20,6 +20,7 @@
 #include "engine/storage/preferences.hpp"
 #include "game/app/input_actions.hpp"
 #include "game/app/state_dump.hpp"
+#include "game/app/window_actions.hpp"
 #include "game/core/component_list.hpp"
 #include "game/core/game_config.hpp"
 #include "game/core/game_manager.hpp"
@@ -75,6 +76,7 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
                   .offscreen = options_.headless && !options_.screenshotFile.empty()});
     if (!options_.inputFile.empty()) script_ = InputScript::FromFile(options_.inputFile);
     RegisterInputActions(script_);
+    RegisterWindowActions(script_, *frontEnd_, *world_);
 
     // The launch scene is there before the first frame.
     world_->scenes().LoadScene("LaunchScene");

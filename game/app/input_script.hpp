@@ -8,7 +8,7 @@
 //   {"frame": 30, "click": "GameplayUI/Pause"}  click the button at that object path
 //   {"frame": 40, "text": "CODE"}               type into the focused text field
 // Positions are world units by default; add "space": "screen" for pixels.
-// Games add their own helpers (a throw, a drag) with AddAction.
+// Games add their own helpers (a throw, a drag, a window resize) with AddAction.
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>

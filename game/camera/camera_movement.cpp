@@ -15,6 +15,7 @@
 #include "game/gameplay/open_popups.hpp"
 #include "game/gameplay/spear_manager.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/level/scene_search.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
@@ -22,11 +23,14 @@
 namespace vh {
 namespace {
 constexpr float kAnnouncementSeconds = 1;
-// The home view's left edge sits this far left of the world origin.
-constexpr float kHomeLeftEdge = -8;
+constexpr int kTutorialLevel = 1;
 // How far beyond the swipe limits the camera may still go while following a spear.
 constexpr float kFollowOvershoot = 50;
 constexpr float kHighestCameraY = 100;
+
+float AspectOf(int width, int height) {
+    return width > 0 && height > 0 ? float(width) / float(height) : CameraFraming::kReferenceAspect;
+}
 
 bool Approximately(float a, float b) {
     return std::fabs(a - b) <= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-12f);
@@ -72,22 +76,81 @@ void CameraMovement::Awake() {
         Log::Warning("CameraMovement on \"" + gameObject().Path() + "\" needs a Camera");
         return;
     }
-    CalculateCameraBounds();
-    SetPosition({cameraBounds.x + kHomeLeftEdge, transform().Position().y});
-    cameraOffset.x = Position().x * 0.5f;
-    cameraOffsetCurrent = cameraOffset;
-    endPos = Position();
-    defaultSize = Size();
+    framing_ = {Size(), transform().Position().y, startPos, startSize, mapLimits};
     defZoomSpeed = zoomSpeed;
     defFollowSpeed = followSpeed;
-    SetSize(startSize);
-    SetPosition({startPos.x, startPos.y + startSize - defaultSize});
+    LayOut();
+    cameraOffsetCurrent = cameraOffset;
+    SetSize(framing_.StartSize(laidOutAspect_));
+    SetPosition(framing_.StartPosition(laidOutAspect_));
+}
+
+float CameraMovement::ScreenAspect() const {
+    const Input& in = world().input;
+    return AspectOf(in.screenWidth, in.screenHeight);
+}
+
+void CameraMovement::LayOut() {
+    laidOutAspect_ = ScreenAspect();
+    defaultSize = framing_.DefaultSize(laidOutAspect_);
+    endPos = framing_.Home(laidOutAspect_);
+    cameraOffset.x = endPos.x * 0.5f;
+    mapLimits = framing_.SwipeLimits(laidOutAspect_);
+    CalculateCameraBounds();
+}
+
+void CameraMovement::FitToScreen() {
+    if (!cam || ScreenAspect() == laidOutAspect_) return;
+    const float oldDefaultSize = defaultSize;
+    const float oldHomeX = endPos.x;
+    const float oldLead = cameraOffset.x;
+    LayOut();
+    cameraOffsetCurrent.x =
+        oldLead != 0 ? cameraOffsetCurrent.x * cameraOffset.x / oldLead : cameraOffset.x;
+    if (!ready) {
+        SetSize(framing_.StartSize(laidOutAspect_));
+        SetPosition(framing_.StartPosition(laidOutAspect_));
+        return;
+    }
+    // The view keeps its zoom against the default size and its bottom edge; a view at
+    // home stays at home, and a resting one inside the swipe limits.
+    const float size = Size() * defaultSize / oldDefaultSize;
+    Vec2 p{Position().x, Position().y + size - Size()};
+    SpearManager* thrower = ThrowerOf(LevelManager::Current());
+    if (Approximately(p.x, oldHomeX))
+        p.x = endPos.x;
+    else if (allowSwipe && thrower && !thrower->shot)
+        p.x = Clamp(p.x, mapLimits.x, mapLimits.y);
+    SetSize(size);
+    SetPosition(p);
 }
 
 void CameraMovement::CalculateCameraBounds() {
-    const Input& in = world().input;
-    float aspect = in.screenHeight > 0 ? float(in.screenWidth) / float(in.screenHeight) : 16.f / 9;
-    cameraBounds = {Size() * aspect, Size()};
+    cameraBounds = {defaultSize * ScreenAspect(), defaultSize};
+}
+
+Bounds CameraMovement::HomeView(int width, int height) const {
+    const float aspect = AspectOf(width, height);
+    return CameraFraming::View(framing_.Home(aspect), framing_.DefaultSize(aspect), aspect);
+}
+
+Bounds CameraMovement::StartView(int width, int height) const {
+    const float aspect = AspectOf(width, height);
+    return CameraFraming::View(framing_.StartPosition(aspect), framing_.StartSize(aspect), aspect);
+}
+
+Vec2 CameraMovement::SwipeRange(int width, int height) const {
+    const float aspect = AspectOf(width, height);
+    if (SwipeAllowed()) return framing_.SwipeLimits(aspect);
+    const float home = framing_.Home(aspect).x;
+    return {home, home};
+}
+
+bool CameraMovement::SwipeAllowed() const {
+    // The level's own controller, so a level opened on its own (a checker) answers too.
+    GameObject* found = FindInScene(gameObject().scene(), "LevelManager");
+    auto* level = found ? found->GetComponent<LevelManager>() : nullptr;
+    return !level || level->levelNumber != kTutorialLevel;
 }
 
 void CameraMovement::Start() {
@@ -116,6 +179,7 @@ Co CameraMovement::StartCamera() {
 }
 
 void CameraMovement::Update() {
+    FitToScreen();
     // A keyboard way to throw again while a spear is still on its way.
     SpearManager* thrower = ThrowerOf(LevelManager::Current());
     if (thrower && world().input.KeyWentDown("K")) thrower->shot = false;
@@ -124,11 +188,12 @@ void CameraMovement::Update() {
 void CameraMovement::FixedUpdate() {
     GameManager* gm = GameManager::gm.get();
     if (gm && gm->paused) return;
+    FitToScreen();
     LevelManager* level = LevelManager::Current();
     SpearManager* thrower = ThrowerOf(level);
     if (!cam || !thrower) return;
 
-    const bool eligible = SwipeEligible(*level, *thrower);
+    const bool eligible = SwipeEligible(*thrower);
     if (eligible) {
         Swipe(*thrower);
     } else if (ready && !allowSwipe && !thrower->shot) {
@@ -144,10 +209,9 @@ void CameraMovement::FixedUpdate() {
     ClampPosition();
 }
 
-bool CameraMovement::SwipeEligible(const LevelManager& level, const SpearManager& thrower) const {
-    // Level 1 teaches the throw; its view never moves by hand. A press on a button is
-    // the interface's, not a swipe.
-    return ready && allowSwipe && !thrower.shot && !thrower.holding && level.levelNumber != 1 &&
+bool CameraMovement::SwipeEligible(const SpearManager& thrower) const {
+    // A press on a button is the interface's, not a swipe.
+    return ready && allowSwipe && !thrower.shot && !thrower.holding && SwipeAllowed() &&
            OpenPopupCount() == 0 && world().input.pointerHeld() && !EventSystem::IsPointerOverUi();
 }
 
@@ -165,7 +229,9 @@ void CameraMovement::Swipe(SpearManager& thrower) {
     if (!canSwipe) return;
     currentDragPos = pointer;
     // Dragging left moves the view right.
-    float x = startDragPos.x + (clickPos.x - currentDragPos.x) * swipeSpeed;
+    const float unitsPerPixel =
+        framing_.SwipeUnitsPerPixel(swipeSpeed, laidOutAspect_, world().input.screenHeight);
+    float x = startDragPos.x + (clickPos.x - currentDragPos.x) * unitsPerPixel;
     SetPosition({Clamp(x, mapLimits.x, mapLimits.y), Position().y});
 }
 

@@ -7,10 +7,17 @@
 // All motion happens in FixedUpdate, so the speeds are per physics step: followSpeed is
 // the largest move in world units, zoomSpeed the fraction of the size difference closed.
 // Every position written keeps the camera at depth 0.
+//
+// The scene's size, y, startPos, startSize and mapLimits are set for a 16:9 screen; the
+// framing for the screen's real shape is derived from them (camera_framing.hpp) on
+// creation and again whenever the screen changes size, so endPos, defaultSize,
+// cameraBounds, cameraOffset.x and mapLimits hold the values for the current screen.
 #include "engine/math/vec.hpp"
+#include "engine/physics/bounds.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/camera/camera_framing.hpp"
 
 namespace vh {
 
@@ -27,7 +34,7 @@ class CameraMovement : public Behaviour {
     // x: lead ahead of the spear (computed); y: added to the size as the spear climbs.
     Vec2 cameraOffset;
     Vec2 cameraOffsetCurrent;
-    Vec2 cameraBounds;     // half width and half height of the view at the scene's size
+    Vec2 cameraBounds;     // half width and half height of the view at the default size
     float startDelay = 1;  // seconds between the banner and the pan
     float startSize = 1;
     Vec2 startPos;  // the intro waits at (x, y + startSize - defaultSize)
@@ -42,7 +49,7 @@ class CameraMovement : public Behaviour {
     Vec2 startDragPos;         // camera position (world) when the swipe began
     Vec2 clickPos;             // screen pixels where the swipe began; (0, 0) = none
     Vec2 mapLimits;            // smallest and largest camera x a swipe reaches
-    float swipeSpeed = 0.02f;  // world units per screen pixel dragged
+    float swipeSpeed = 0.02f;  // world units per pixel dragged on a 1280x720 screen
     bool canSwipe = false;
     bool allowSwipe = false;
 
@@ -54,9 +61,23 @@ class CameraMovement : public Behaviour {
     void CalculateCameraBounds();
     void Reflect(Reflector& r) override;
 
+    // The level's framing on a screen of width x height pixels, whatever the current one
+    // is: the home view and the intro's view at their sizes, and the smallest and largest
+    // camera x a swipe reaches (both the home x where the level allows no swipe).
+    Bounds HomeView(int width, int height) const;
+    Bounds StartView(int width, int height) const;
+    Vec2 SwipeRange(int width, int height) const;
+    // Level 1 teaches the throw: its view never moves by hand.
+    bool SwipeAllowed() const;
+
   private:
+    // Derives the framing for the current screen; FitToScreen also carries the camera's
+    // present view over when the screen has changed since.
+    void LayOut();
+    void FitToScreen();
+    float ScreenAspect() const;
     Co StartCamera();
-    bool SwipeEligible(const LevelManager& level, const SpearManager& thrower) const;
+    bool SwipeEligible(const SpearManager& thrower) const;
     void Swipe(SpearManager& thrower);
     void ReturnHome(const LevelManager& level, SpearManager& thrower);
     void FollowTarget(const LevelManager& level, SpearManager& thrower);
@@ -71,6 +92,9 @@ class CameraMovement : public Behaviour {
     void SetSize(float size) { cam->orthographicSize = size; }
     Vec2 Position() const { return transform().Position().xy(); }
     void SetPosition(Vec2 p) { transform().SetPosition(Vec3{p, 0}); }
+
+    CameraFraming framing_;   // the scene's values, captured on creation
+    float laidOutAspect_ = 0;  // the screen shape the fields were derived for
 };
 
 }  // namespace vh
