@@ -13,12 +13,17 @@ namespace vh {
 namespace {
 constexpr float kPixelsPerUnit = 100;
 
-// Width of the object's sprite in world units at scale 1, or 0 when it cannot be known.
-float SpriteWidth(const GameObject& object, World& world) {
+// Size of the object's sprite in world units at scale 1, or zero when it cannot be known.
+Vec2 SpriteSize(const GameObject& object, World& world) {
     auto* sprite = object.GetComponent<SpriteRenderer>();
     Renderer* renderer = world.GetSystem<Renderer>();
-    if (!sprite || sprite->sprite.assetName.empty() || !renderer) return 0;
-    return renderer->FindSprite(sprite->sprite.assetName).width / kPixelsPerUnit;
+    if (!sprite || sprite->sprite.assetName.empty() || !renderer) return {};
+    const SpriteTexture texture = renderer->FindSprite(sprite->sprite.assetName);
+    return Vec2{float(texture.width), float(texture.height)} / kPixelsPerUnit;
+}
+
+CameraMovement* MovementOf(const Camera& camera) {
+    return camera.gameObject().GetComponent<CameraMovement>();
 }
 }  // namespace
 
@@ -41,24 +46,37 @@ void Background::Start() {
         Log::Warning("Background: the level has no camera; the scenery stands still");
         return;
     }
-    auto* movement = camera->gameObject().GetComponent<CameraMovement>();
-    defaultCamSize = movement ? movement->defaultSize : camera->orthographicSize;
     camStartPos = camera->transform().Position();
     staticBackground = camera->gameObject().Find("StaticBackground");
     if (!staticBackground) {
         Log::Warning("Background: the camera has no child \"StaticBackground\"");
-        return;
+    } else {
+        backdropSize_ = SpriteSize(*staticBackground, world());
+        if (backdropSize_.x <= 0 || backdropSize_.y <= 0) {
+            Log::Warning("Background: \"StaticBackground\" has no sprite to size");
+            staticBackground = nullptr;
+        }
     }
-    const float width = SpriteWidth(*staticBackground, world());
-    if (width <= 0) {
-        Log::Warning("Background: \"StaticBackground\" has no sprite to size");
-        staticBackground = nullptr;
-        return;
-    }
-    const Input& in = world().input;
-    defaultBgSize = {defaultCamSize * 2 / float(in.screenHeight) * float(in.screenWidth) / width,
-                     1};
+    FitToScreen(*camera);
     ScaleBackdrop(*camera);
+}
+
+void Background::FitToScreen(const Camera& camera) {
+    const Input& in = world().input;
+    if (in.screenWidth == fittedWidth_ && in.screenHeight == fittedHeight_) return;
+    const bool resized = fittedWidth_ != 0;
+    fittedWidth_ = in.screenWidth;
+    fittedHeight_ = in.screenHeight;
+    CameraMovement* movement = MovementOf(camera);
+    defaultCamSize = movement ? movement->defaultSize : camera.orthographicSize;
+    if (resized && movement)
+        camStartPos = Vec3{movement->StartView(fittedWidth_, fittedHeight_).center(), camStartPos.z};
+    if (!staticBackground || fittedHeight_ <= 0) return;
+    // Both axes: a view taller than the sprite (a zoomed-out level, a narrow screen)
+    // would otherwise show the camera's flat colour above and below it.
+    const float viewHeight = defaultCamSize * 2;
+    defaultBgSize = {viewHeight * float(fittedWidth_) / float(fittedHeight_) / backdropSize_.x,
+                     viewHeight / backdropSize_.y};
 }
 
 void Background::ScaleBackdrop(const Camera& camera) {
@@ -70,6 +88,7 @@ void Background::ScaleBackdrop(const Camera& camera) {
 void Background::LateUpdate() {
     Camera* camera = LevelCamera();
     if (!camera) return;
+    FitToScreen(*camera);
     ScaleBackdrop(*camera);
     const Vec3 travel = camStartPos - camera->transform().Position();
     for (BackgroundLayer& layer : backgroundLayers) {

@@ -1,8 +1,10 @@
 #pragma once
 // The level's scenery: a static backdrop (the camera's child "StaticBackground") that
-// fills the view's width at any zoom, and parallax layers that shift against the
-// camera's travel and may drift back and forth on their own. Runs after every frame,
-// once the camera has moved.
+// fills the view at any zoom, and parallax layers that shift against the camera's travel
+// and may drift back and forth on their own. Runs after every frame, once the camera has
+// moved. When the screen changes size the backdrop is fitted to the new view, and the
+// layers are measured from the intro's start framing for the new screen, so where they
+// stand depends only on the screen's shape and the camera's position.
 #include <vector>
 
 #include "engine/math/vec.hpp"
@@ -39,7 +41,11 @@ class Background : public Behaviour {
 
   private:
     Camera* LevelCamera() const;
+    void FitToScreen(const Camera& camera);
     void ScaleBackdrop(const Camera& camera);
+
+    Vec2 backdropSize_;  // the backdrop sprite in world units at scale 1
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 }  // namespace vh

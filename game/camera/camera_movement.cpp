@@ -112,17 +112,18 @@ void CameraMovement::FitToScreen() {
         SetPosition(framing_.StartPosition(laidOutAspect_));
         return;
     }
-    // The view keeps its zoom against the default size and its bottom edge; a view at
-    // home stays at home, and a resting one inside the swipe limits.
-    const float size = Size() * defaultSize / oldDefaultSize;
-    Vec2 p{Position().x, Position().y + size - Size()};
+    // A resting view stays at home, or inside the swipe limits; any other keeps its zoom
+    // against the default size and its bottom edge.
     SpearManager* thrower = ThrowerOf(LevelManager::Current());
-    if (Approximately(p.x, oldHomeX))
-        p.x = endPos.x;
-    else if (allowSwipe && thrower && !thrower->shot)
-        p.x = Clamp(p.x, mapLimits.x, mapLimits.y);
+    const bool atHome = Approximately(Position().x, oldHomeX);
+    if (allowSwipe && thrower && !thrower->shot) {
+        SetSize(defaultSize);
+        SetPosition({atHome ? endPos.x : Clamp(Position().x, mapLimits.x, mapLimits.y), endPos.y});
+        return;
+    }
+    const float size = Size() * defaultSize / oldDefaultSize;
+    SetPosition({atHome ? endPos.x : Position().x, Position().y + size - Size()});
     SetSize(size);
-    SetPosition(p);
 }
 
 void CameraMovement::CalculateCameraBounds() {
