@@ -23,14 +23,21 @@ class BackgroundTest : public PresentationTest {
     }
 };
 
-TEST_F(BackgroundTest, BackdropSpansTheViewAtAnyZoom) {
-    const float defaultWidthScale = 5 * 2 / 720.f * 1280.f / 2.f;
-    EXPECT_NEAR(BackdropScale().x, defaultWidthScale * 7 / 5, 1e-4f);
-    EXPECT_NEAR(BackdropScale().y, 7.f / 5, 1e-4f);
-    camera().orthographicSize = 10;  // twice the default size
-    t.Frames(1);
-    EXPECT_NEAR(BackdropScale().x, defaultWidthScale * 2, 1e-4f);
-    EXPECT_NEAR(BackdropScale().y, 2, 1e-4f);
+// The fixture's backdrop sprite is 2 x 1 units; the view at the default size 10 high.
+TEST_F(BackgroundTest, BackdropSpansTheViewAtAnyZoomAndAfterAResize) {
+    const struct {
+        int width, height;
+        float size;
+    } cases[] = {{1280, 720, 7}, {1280, 720, 10}, {1024, 768, 10}, {2340, 1080, 5}};
+    for (const auto& c : cases) {
+        t.world.input.screenWidth = c.width;
+        t.world.input.screenHeight = c.height;
+        camera().orthographicSize = c.size;
+        t.Frames(1);
+        const float zoom = c.size / 5;
+        EXPECT_NEAR(BackdropScale().x, 10.f * c.width / c.height / 2 * zoom, 1e-4f) << c.width;
+        EXPECT_NEAR(BackdropScale().y, 10.f * zoom, 1e-4f) << c.width;
+    }
 }
 
 TEST_F(BackgroundTest, LayersShiftAgainstTheCameraByTheirParallax) {

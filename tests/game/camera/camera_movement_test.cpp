@@ -220,6 +220,40 @@ TEST_F(CameraMovementTest, GameOverWithoutABossZoomsInAtAThirdOfTheSpeed) {
     EXPECT_FLOAT_EQ(movement().followSpeed, 0.5f);
 }
 
+// The fixture is set for 16:9; a 4:3 screen widens every view to the 16:9 width (a zoom
+// of 4/3) on the same bottom edge, and the framing follows the screen when it changes.
+TEST_F(CameraMovementTest, ResizingReframesTheIntroTheHomeAndAFollowedSpear) {
+    OpenLevel();
+    const float zoom = (16.f / 9) / (4.f / 3);
+    t.world.input.screenWidth = 1024;
+    t.world.input.screenHeight = 768;
+    t.Frames(1);
+    EXPECT_FLOAT_EQ(movement().defaultSize, 5 * zoom);
+    EXPECT_FLOAT_EQ(camera().orthographicSize, 7 * zoom);
+    EXPECT_NEAR(cameraPos().y - camera().orthographicSize, 2 - 5, 1e-4f);  // intro's bottom
+    EXPECT_EQ(movement().StartView(1024, 768).center(), cameraPos());
+
+    PlayIntro();
+    const Bounds home = movement().HomeView(1024, 768);
+    EXPECT_NEAR(home.min.x, -8, 1e-4f);
+    EXPECT_NEAR(home.max.x, kHomeX + kHalfWidth, 1e-4f);  // as wide as at 16:9
+    EXPECT_NEAR(home.min.y, 1 - 5, 1e-4f);
+    EXPECT_NEAR(cameraPos().x, kHomeX, 1e-5f);
+
+    thrower().shot = true;
+    spear().transform.SetPosition(Vec3{20, 10, 0});
+    for (int i = 0; i < 200; ++i) movement().FixedUpdate();
+    const float bottom = cameraPos().y - camera().orthographicSize;
+    const float size = camera().orthographicSize;
+    t.world.input.screenWidth = 2340;
+    t.world.input.screenHeight = 1080;
+    movement().FixedUpdate();
+    EXPECT_NEAR(cameraPos().y - camera().orthographicSize, bottom, 1e-3f);
+    EXPECT_LT(camera().orthographicSize, size);
+    EXPECT_FLOAT_EQ(movement().endPos.x, 5 * 2340.f / 1080 - 8);
+    EXPECT_FLOAT_EQ(movement().cameraOffset.x, movement().endPos.x / 2);
+}
+
 TEST_F(CameraMovementTest, PausedCameraStandsStill) {
     OpenLevel();
     PlayIntro();
