@@ -49,6 +49,9 @@ struct ScreenCase {
     const char* name;
     Screen intro, swipe, throws;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 const ScreenCase kScreens[] = {
     {"FourByThree", kTablet, kTablet, kTablet},
     {"SixteenByNine", kWide, kWide, kWide},
