@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/gameplay/spear_manager.hpp"
 #include "game/level/level_manager.hpp"
 
@@ -38,10 +39,12 @@ void Tutorial::Update() {
     LevelManager* level = LevelManager::Current();
     SpearManager* thrower = level ? level->sm.get() : nullptr;
     if (!thrower) return;
-    const bool shown = tutorialLine->activeSelf();
-    if (thrower->shot == shown) {
-        tutorialLine->SetActive(!thrower->shot);
-        tutorialText->SetActive(!thrower->shot);
+    // Only while the player can aim: not during the intro's pan, a throw or the pause.
+    GameManager* gm = GameManager::gm.get();
+    const bool shown = !thrower->shot && !thrower->reseting && !(gm && gm->paused);
+    if (tutorialLine->activeSelf() != shown) {
+        tutorialLine->SetActive(shown);
+        tutorialText->SetActive(shown);
     }
     PlaceLine();
 }

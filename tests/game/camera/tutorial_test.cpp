@@ -31,17 +31,28 @@ TEST_F(TutorialTest, KeepsTheLineOverTheEdgeOfTheAimingBandAsTheCameraMoves) {
     EXPECT_EQ(text().transform.Position(), (Vec3{400, 200, 0}));
 }
 
-TEST_F(TutorialTest, HidesWhileASpearIsOnItsWay) {
+// Shown only while the player may aim: hidden through the intro, a throw and the pause.
+TEST_F(TutorialTest, ShowsOnlyWhileThePlayerMayAim) {
     t.Frames(2);
-    EXPECT_TRUE(line().activeSelf());
-    thrower().shot = true;
-    t.Frames(1);
-    EXPECT_FALSE(line().activeSelf());
-    EXPECT_FALSE(text().activeSelf());
-    thrower().shot = false;
-    t.Frames(1);
-    EXPECT_TRUE(line().activeSelf());
-    EXPECT_TRUE(text().activeSelf());
+    EXPECT_FALSE(line().activeSelf()) << "during the intro";
+    PlayIntro();
+    const struct {
+        const char* moment;
+        bool shot, paused, shown;
+    } cases[] = {
+        {"ready to aim", false, false, true},
+        {"a spear on its way", true, false, false},
+        {"next try", false, false, true},
+        {"paused", false, true, false},
+        {"resumed", false, false, true},
+    };
+    for (const auto& c : cases) {
+        thrower().shot = c.shot;
+        gm().paused = c.paused;
+        t.Frames(1);
+        EXPECT_EQ(line().activeSelf(), c.shown) << c.moment;
+        EXPECT_EQ(text().activeSelf(), c.shown) << c.moment;
+    }
 }
 
 }  // namespace
