@@ -22,14 +22,23 @@ Vec2 ScoreIndicator::HeldInView(Vec2 at, Vec2 camera, Vec2 half) {
 }
 
 void ScoreIndicator::Start() {
+    CopyCameraBounds();
+}
+
+void ScoreIndicator::CopyCameraBounds() {
     Camera* camera = LevelCamera();
     auto* movement = camera ? camera->gameObject().GetComponent<CameraMovement>() : nullptr;
     camBounds = movement ? movement->cameraBounds : camera ? camera->ViewHalfExtents() : Vec2{};
+    const Input& in = world().input;
+    copiedFor_ = {float(in.screenWidth), float(in.screenHeight)};
 }
 
 void ScoreIndicator::Update() {
     Camera* camera = LevelCamera();
     if (!target || !camera) return;
+    // A zoom keeps the bounds; a new screen shape gives the view other ones.
+    const Input& in = world().input;
+    if (copiedFor_ != Vec2{float(in.screenWidth), float(in.screenHeight)}) CopyCameraBounds();
     Vec2 shown = HeldInView(target->transform.Position().xy(), camera->transform().Position().xy(),
                             camBounds);
     transform().SetPosition(Vec3{camera->WorldToScreen(Vec3{shown, 0}).xy(), 0});

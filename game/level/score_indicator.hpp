@@ -2,7 +2,7 @@
 // A floating score indicator of the level interface. Every frame it moves to the screen
 // point of `target`, a marker that rides along with the spear, held inside the view:
 // 2.1 world units in from the sides and 1 from the top and bottom, so the text never
-// leaves the screen.
+// leaves the screen, even after the window changes size.
 #include "engine/math/vec.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
@@ -24,8 +24,11 @@ class ScoreIndicator : public Behaviour {
 
   private:
     static Camera* LevelCamera();
-    // The view's half extents when the indicator appeared; a later zoom does not change them.
+    void CopyCameraBounds();
+    // The view's half extents when the indicator appeared or the screen last changed size;
+    // a later zoom does not change them.
     Vec2 camBounds;
+    Vec2 copiedFor_;  // the screen size, in pixels, camBounds belongs to
 };
 
 }  // namespace vh
