@@ -139,13 +139,13 @@ TEST_F(LevelUITest, IndicatorFollowsItsMarkerOnScreenAndStaysWhenItIsGone) {
     EXPECT_NEAR(shown->transform.Position().x, wanted.x, 0.01f);
     EXPECT_NEAR(shown->transform.Position().y, wanted.y, 0.01f);
 
-    // A narrower screen: the view's new half width holds it.
-    t.world.input.screenWidth = 1024;
-    t.world.input.screenHeight = 768;
+    // A wider screen: the view's new half width holds it.
+    t.world.input.screenWidth = 2340;
+    t.world.input.screenHeight = 1080;
     t.Frames(1);
-    const Vec3 narrower = camera().WorldToScreen(
+    const Vec3 wider = camera().WorldToScreen(
         Vec3{cameraPos().x + movement().cameraBounds.x - 2.1f, 0, 0});
-    EXPECT_NEAR(shown->transform.Position().x, narrower.x, 0.01f);
+    EXPECT_NEAR(shown->transform.Position().x, wider.x, 0.01f);
 
     t.world.Destroy(marker);
     t.Frames(1);
