@@ -70,7 +70,8 @@ void Background::FitToScreen(const Camera& camera) {
     CameraMovement* movement = MovementOf(camera);
     defaultCamSize = movement ? movement->defaultSize : camera.orthographicSize;
     if (resized && movement)
-        camStartPos = Vec3{movement->StartView(fittedWidth_, fittedHeight_).center(), camStartPos.z};
+        camStartPos =
+            Vec3{movement->StartView(fittedWidth_, fittedHeight_).center(), camStartPos.z};
     if (!staticBackground || fittedHeight_ <= 0) return;
     // Both axes: a view taller than the sprite (a zoomed-out level, a narrow screen)
     // would otherwise show the camera's flat colour above and below it.

@@ -80,8 +80,7 @@ std::string Describe(const Bounds& b) {
     return s.str();
 }
 
-class SceneryCoverageTest
-    : public ::testing::TestWithParam<std::tuple<std::string, ScreenCase>> {
+class SceneryCoverageTest : public ::testing::TestWithParam<std::tuple<std::string, ScreenCase>> {
   protected:
     SceneryCoverageTest() : t(VORNHOLD_ASSETS_DIR) {
         Preferences::Use(&prefs);
@@ -133,7 +132,8 @@ class SceneryCoverageTest
         }
         const Vec2 scale = s.transform().LossyScale();
         size = {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
-        const Vec2 min = s.transform().Position().xy() - Vec2{s.pivot.x * size.x, s.pivot.y * size.y};
+        const Vec2 min =
+            s.transform().Position().xy() - Vec2{s.pivot.x * size.x, s.pivot.y * size.y};
         return {min, min + size};
     }
     std::vector<Bounds> SpritesUnder(GameObject& object) {
@@ -150,7 +150,9 @@ class SceneryCoverageTest
         for (const Bounds& b : parts) all = Union(all, b);
         return all;
     }
-    Bounds View() { return CameraFraming::View(cameraPos(), camera().orthographicSize, screen.aspect()); }
+    Bounds View() {
+        return CameraFraming::View(cameraPos(), camera().orthographicSize, screen.aspect());
+    }
 
     // What the pictured scene covers without holes: a strip with the fills below it is
     // one piece only if each part reaches the one above; its width is their common width.
@@ -181,8 +183,8 @@ class SceneryCoverageTest
         bool anyGround = false;
         for (GameObject* g : t.world.FindAllWithTag("Ground")) {
             if (auto* box = g->GetComponent<BoxCollider2D>())
-                groundTop = std::max(groundTop, g->transform.Position().y + box->offset().y +
-                                                    box->size().y / 2);
+                groundTop = std::max(
+                    groundTop, g->transform.Position().y + box->offset().y + box->size().y / 2);
             for (const Bounds& b : SpritesUnder(*g)) ground = anyGround ? Union(ground, b) : b;
             anyGround = true;
         }
@@ -226,8 +228,8 @@ class SceneryCoverageTest
         const std::string hole = Hole();
         if (hole.empty()) return;
         holeFound = true;
-        ADD_FAILURE() << phase << " at " << screen.width << "x" << screen.height
-                      << ", camera at (" << cameraPos().x << ", " << cameraPos().y << ") size "
+        ADD_FAILURE() << phase << " at " << screen.width << "x" << screen.height << ", camera at ("
+                      << cameraPos().x << ", " << cameraPos().y << ") size "
                       << camera().orthographicSize << ", view " << Describe(View()) << ": " << hole;
     }
 
@@ -237,7 +239,8 @@ class SceneryCoverageTest
         GameObject* probe = t.world.CreateObject("Probe");
         const Vec2 from = thrower().SpearPosition();
         const float speed = thrower().maxCharge * thrower().spearSpeed;
-        const Vec2 launch{speed * std::cos(degrees * kDegToRad), speed * std::sin(degrees * kDegToRad)};
+        const Vec2 launch{speed * std::cos(degrees * kDegToRad),
+                          speed * std::sin(degrees * kDegToRad)};
         movement().target = probe;
         movement().gameOver = levelEnds;
         thrower().shot = true;
@@ -330,12 +333,12 @@ TEST_P(SceneryCoverageTest, FramesTheLevelAndCoversTheViewEverywhereTheCameraGoe
                             std::to_string(int(degrees)) + " degrees");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShippedLevels, SceneryCoverageTest,
-    ::testing::Combine(::testing::ValuesIn(LevelScenes()), ::testing::ValuesIn(kScreens)),
-    [](const auto& info) {
-        return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, SceneryCoverageTest,
+                         ::testing::Combine(::testing::ValuesIn(LevelScenes()),
+                                            ::testing::ValuesIn(kScreens)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace vh::test

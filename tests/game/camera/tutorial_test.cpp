@@ -40,10 +40,8 @@ TEST_F(TutorialTest, ShowsOnlyWhileThePlayerMayAim) {
         const char* moment;
         bool shot, paused, shown;
     } cases[] = {
-        {"ready to aim", false, false, true},
-        {"a spear on its way", true, false, false},
-        {"next try", false, false, true},
-        {"paused", false, true, false},
+        {"ready to aim", false, false, true}, {"a spear on its way", true, false, false},
+        {"next try", false, false, true},     {"paused", false, true, false},
         {"resumed", false, false, true},
     };
     for (const auto& c : cases) {

@@ -23,9 +23,7 @@ UiRect RectOf(GameObject& o) {
 }
 
 TEST(HudLayout, CountersFitTheirPillsAndThePulseStaysOnScreen) {
-    const struct {
-        int width, height;
-    } screens[] = {{1024, 768}, {1280, 720}, {2340, 1080}};
+    const struct { int width, height; } screens[] = {{1024, 768}, {1280, 720}, {2340, 1080}};
     const struct {
         const char* pill;
         const char* number;

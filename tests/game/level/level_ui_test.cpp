@@ -143,8 +143,8 @@ TEST_F(LevelUITest, IndicatorFollowsItsMarkerOnScreenAndStaysWhenItIsGone) {
     t.world.input.screenWidth = 2340;
     t.world.input.screenHeight = 1080;
     t.Frames(1);
-    const Vec3 wider = camera().WorldToScreen(
-        Vec3{cameraPos().x + movement().cameraBounds.x - 2.1f, 0, 0});
+    const Vec3 wider =
+        camera().WorldToScreen(Vec3{cameraPos().x + movement().cameraBounds.x - 2.1f, 0, 0});
     EXPECT_NEAR(shown->transform.Position().x, wider.x, 0.01f);
 
     t.world.Destroy(marker);
