@@ -77,6 +77,9 @@ void CameraMovement::Awake() {
         return;
     }
     framing_ = {Size(), transform().Position().y, startPos, startSize, mapLimits};
+    // The level's own controller, so a level opened on its own (a checker) answers too.
+    if (GameObject* found = FindInScene(gameObject().scene(), "LevelManager"))
+        levelController_ = found->GetComponent<LevelManager>();
     defZoomSpeed = zoomSpeed;
     defFollowSpeed = followSpeed;
     LayOut();
@@ -148,10 +151,7 @@ Vec2 CameraMovement::SwipeRange(int width, int height) const {
 }
 
 bool CameraMovement::SwipeAllowed() const {
-    // The level's own controller, so a level opened on its own (a checker) answers too.
-    GameObject* found = FindInScene(gameObject().scene(), "LevelManager");
-    auto* level = found ? found->GetComponent<LevelManager>() : nullptr;
-    return !level || level->levelNumber != kTutorialLevel;
+    return !levelController_ || levelController_->levelNumber != kTutorialLevel;
 }
 
 void CameraMovement::Start() {
@@ -212,8 +212,8 @@ void CameraMovement::FixedUpdate() {
 
 bool CameraMovement::SwipeEligible(const SpearManager& thrower) const {
     // A press on a button is the interface's, not a swipe.
-    return ready && allowSwipe && !thrower.shot && !thrower.holding && SwipeAllowed() &&
-           OpenPopupCount() == 0 && world().input.pointerHeld() && !EventSystem::IsPointerOverUi();
+    return ready && allowSwipe && !thrower.shot && !thrower.holding && OpenPopupCount() == 0 &&
+           world().input.pointerHeld() && SwipeAllowed() && !EventSystem::IsPointerOverUi();
 }
 
 void CameraMovement::Swipe(SpearManager& thrower) {

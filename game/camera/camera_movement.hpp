@@ -93,7 +93,8 @@ class CameraMovement : public Behaviour {
     Vec2 Position() const { return transform().Position().xy(); }
     void SetPosition(Vec2 p) { transform().SetPosition(Vec3{p, 0}); }
 
-    CameraFraming framing_;    // the scene's values, captured on creation
+    CameraFraming framing_;  // the scene's values, captured on creation
+    Ref<LevelManager> levelController_;
     float laidOutAspect_ = 0;  // the screen shape the fields were derived for
 };
 
