@@ -288,6 +288,9 @@ TEST_P(SceneryCoverageTest, FramesTheLevelAndCoversTheViewEverywhereTheCameraGoe
     const Bounds start = movement().StartView(screen.width, screen.height);
     EXPECT_TRUE(start.Contains(hero.min) && start.Contains(hero.max))
         << "the intro " << Describe(start) << " cuts the thrower " << Describe(hero);
+    Frame("intro");
+    EXPECT_NEAR(cameraPos().x, start.center().x, kTolerance) << "the intro waits there";
+    EXPECT_NEAR(cameraPos().y, start.center().y, kTolerance) << "the intro waits there";
 
     for (int i = 0; i < 1200 && !movement().allowSwipe && !holeFound; ++i) Frame("intro");
     ASSERT_TRUE(movement().allowSwipe);
