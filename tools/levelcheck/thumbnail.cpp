@@ -43,30 +43,39 @@ Bounds LayoutOf(const LevelManager& lm, const CameraFraming& f) {
     return {layout.min - Vec2{kMargin, kMargin}, layout.max + Vec2{kMargin, kMargin}};
 }
 
+CameraMovement* MovementOf(const LevelManager* lm) {
+    return lm && lm->cam ? lm->cam->gameObject().GetComponent<CameraMovement>() : nullptr;
+}
+
 std::string Draw(LevelSession& session, const std::string& file, ThumbnailSize size) {
-    LevelManager* lm = session.level();
-    Camera* camera = lm ? lm->cam.get() : nullptr;
-    auto* movement = camera ? camera->gameObject().GetComponent<CameraMovement>() : nullptr;
-    if (!movement) return "the level camera has no CameraMovement";
+    const LevelManager* lm = session.level();
+    if (!MovementOf(lm)) return "the level camera has no CameraMovement";
     if (PhysicsWorld* physics = PhysicsWorld::Of(session.world())) physics->Sync();
-    const Bounds layout = LayoutOf(*lm, FramingOf(*movement, lm->levelNumber));
+    const Bounds layout = LayoutOf(*lm, FramingOf(*MovementOf(lm), lm->levelNumber));
+    const std::string scene = lm->gameObject().scene()->name();
 
     const Vec2 extent = layout.size();
     const int width =
         std::clamp(int(std::lround(size.height * extent.x / extent.y)), 1, size.maxWidth);
     // The picture holds the layout's height, or its width when that was capped.
     const float halfHeight = std::max(extent.y, extent.x * float(size.height) / float(width)) / 2;
-    movement->SetEnabled(false);
-    camera->orthographicSize = halfHeight;
-    camera->transform().SetPosition(Vec3{layout.center(), camera->transform().Position().z});
-    for (GameObject* ui : {lm->gameplayUI.get(), lm->scoreUI.get()})
-        if (ui) ui->SetActive(false);
 
+    // Loaded again for the picture's shape, so that the scenery fills it.
     session.SetScreen(width, size.height);
     session.RemoveNullRenderer();
     World& world = session.world();
     auto frontEnd = CreateFrontEnd(
         world, {.headless = true, .offscreen = true, .width = width, .height = size.height});
+    if (!session.Load(scene)) return "the level does not load again";
+    frontEnd->Present(world);  // the load's own frame, interface and all, is done with
+    lm = session.level();
+    CameraMovement* movement = MovementOf(lm);
+    movement->SetEnabled(false);
+    Camera& camera = *lm->cam;
+    camera.orthographicSize = halfHeight;
+    camera.transform().SetPosition(Vec3{layout.center(), camera.transform().Position().z});
+    for (GameObject* ui : {lm->gameplayUI.get(), lm->scoreUI.get()})
+        if (ui) ui->SetActive(false);
     // No time passes: the picture is the level as loaded.
     world.Frame(0);
     frontEnd->Present(world);
