@@ -135,7 +135,10 @@ LevelReport CheckLevel(LevelSession& session, const std::string& scene,
         if (auto parts =
                 items ? ChooseParts(*items, options.parts, report.otherPartsError) : std::nullopt) {
             report.otherParts = *parts;
-            report.otherSpear = SearchWithParts(session, scene, *parts, options.deep, options.jobs);
+            // The catalogue's best may be the default parts: the same spear, the same search.
+            report.otherSpear = *parts == standard ? *report.defaultSpear
+                                                   : SearchWithParts(session, scene, *parts,
+                                                                     options.deep, options.jobs);
         }
     }
     if (options.framing) report.framing = CheckFraming(session, scene, options.screens);

@@ -10,6 +10,7 @@ class ItemsManager;
 
 struct SpearParts {
     std::string tip, handle, end;  // item names
+    bool operator==(const SpearParts&) const = default;
 };
 
 // "default", "best" or "TIP,HANDLE,END"; nothing, with the reason, for a name the
