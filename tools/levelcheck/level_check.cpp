@@ -20,7 +20,7 @@ namespace vh {
 namespace {
 using nlohmann::json;
 
-constexpr int kSearchSecondsLimit = 4 * 3600;
+constexpr int kSearchSecondsLimit = 3600;
 
 ItemsManager* Items() {
     return GameManager::gm ? GameManager::gm->im : nullptr;
@@ -31,23 +31,24 @@ LevelInfo Thresholds(int levelNumber) {
     return levels ? levels->FindLevelByNumber(levelNumber) : LevelInfo{};
 }
 
-// The warnings logged since `from`: why a level did not load.
-std::string WarningsSince(size_t from) {
-    std::string text;
+std::vector<std::string> WarningsSince(size_t from) {
+    std::vector<std::string> warnings;
     const auto& lines = Log::Lines();
     for (size_t i = from; i < lines.size(); ++i)
-        if (lines[i].level == LogLevel::Warning) text += (text.empty() ? "" : "; ") + lines[i].text;
-    return text.empty() ? "it did not load" : text;
+        if (lines[i].level == LogLevel::Warning) warnings.push_back(lines[i].text);
+    return warnings;
 }
 
+// Loads the level for throws with these parts. What its load logged as warnings (a missing
+// template, an unknown field) goes to `warnings`; false when it cannot be played at all.
 bool Load(LevelSession& session, const std::string& scene, const SpearParts& parts,
-          std::string& error) {
+          std::vector<std::string>& warnings) {
     const size_t logged = Log::Lines().size();
     if (ItemsManager* items = Items()) SelectParts(*items, parts);
     session.SetScreen(CheckedScreens().front().width, CheckedScreens().front().height);
-    if (session.Load(scene)) return true;
-    error = WarningsSince(logged);
-    return false;
+    const bool loaded = session.Load(scene);
+    warnings = WarningsSince(logged);
+    return loaded;
 }
 
 Solution Search(LevelSession& session, const LevelWatch& watch, const SearchDepth& depth, int jobs,
@@ -69,8 +70,9 @@ Solution SearchWithParts(LevelSession& session, const std::string& scene, const 
                          const SearchDepth& depth, int jobs) {
     CopyResult copy = RunInCopy(
         [&] {
-            std::string error;
-            if (!Load(session, scene, parts, error)) return json{{"error", error}}.dump();
+            std::vector<std::string> warnings;
+            if (!Load(session, scene, parts, warnings))
+                return json{{"error", "the level does not load with these parts"}}.dump();
             LevelWatch watch(*session.level());
             return json(Search(session, watch, depth, jobs)).dump();
         },
@@ -94,7 +96,7 @@ std::vector<KnownTrial> KnownFrom(const std::vector<Throw>& grid, const Trials& 
 }  // namespace
 
 bool LevelReport::ok() const {
-    if (!loadError.empty()) return false;
+    if (!loadError.empty() || !loadWarnings.empty()) return false;
     if (rest && !rest->ok) return false;
     if (catching && !catching->ok) return false;
     if (stars && !stars->ok) return false;
@@ -112,7 +114,13 @@ LevelReport CheckLevel(LevelSession& session, const std::string& scene,
         report.loadError = "the game has no application object (LaunchScene)";
         return report;
     }
-    if (!Load(session, scene, standard, report.loadError)) return report;
+    if (!Load(session, scene, standard, report.loadWarnings)) {
+        for (const std::string& w : report.loadWarnings)
+            report.loadError += (report.loadError.empty() ? "" : "; ") + w;
+        if (report.loadError.empty()) report.loadError = "it does not load";
+        report.loadWarnings.clear();
+        return report;
+    }
     LevelManager& lm = *session.level();
     report.levelNumber = lm.levelNumber;
     const LevelWatch watch(lm);

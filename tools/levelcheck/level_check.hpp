@@ -44,7 +44,8 @@ struct CheckOptions {
 struct LevelReport {
     std::string scene;
     int levelNumber = 0;
-    std::string loadError;  // the level could not be played at all
+    std::string loadError;                  // the level could not be played at all
+    std::vector<std::string> loadWarnings;  // faults its load logged; the checks still run
     std::optional<RestReport> rest;
     std::optional<CatchReport> catching;
     std::optional<StarReport> stars;

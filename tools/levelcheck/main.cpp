@@ -15,7 +15,7 @@
 namespace {
 using nlohmann::json;
 
-constexpr int kLevelSecondsLimit = 8 * 3600;
+constexpr int kLevelSecondsLimit = 3600;
 
 // One level's report as JSON and as text.
 json Check(vh::LevelSession& session, const std::string& level, vh::CheckOptions checks,

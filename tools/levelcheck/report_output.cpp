@@ -83,6 +83,7 @@ json ReportJson(const LevelReport& r) {
               {"ok", r.ok()},
               {"seconds", std::stod(Fixed(r.seconds))}};
     if (!r.loadError.empty()) j["loadError"] = r.loadError;
+    if (!r.loadWarnings.empty()) j["loadWarnings"] = r.loadWarnings;
     if (r.rest) j["rest"] = RestJson(*r.rest);
     if (r.catching) j["catch"] = CatchJson(*r.catching);
     if (r.stars) j["stars"] = StarsJson(*r.stars);
@@ -105,6 +106,10 @@ std::string ReportText(const LevelReport& r) {
     std::ostringstream out;
     out << r.scene << ": " << (r.ok() ? "ok" : "FAIL") << " (" << Fixed(r.seconds) << " s)\n";
     if (!r.loadError.empty()) out << "  FAIL load: " << r.loadError << "\n";
+    if (!r.loadWarnings.empty()) {
+        out << "  FAIL load: " << r.loadWarnings.size() << " warnings\n";
+        Lines(out, r.loadWarnings);
+    }
     if (r.rest) {
         out << "  " << Verdict(r.rest->ok) << " rest: intro " << Fixed(r.rest->introSeconds)
             << " s, " << r.rest->changes.size() << " changes\n";

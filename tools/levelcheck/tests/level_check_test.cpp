@@ -26,6 +26,18 @@ TEST(LevelCheckTest, ALevelThatCannotBePlayedFailsWithTheReason) {
     }
 }
 
+TEST(LevelCheckTest, WarningsOfTheLoadFailTheLevelAndTheChecksStillRun) {
+    LevelSession session(FixtureAssets());
+    LevelReport report = CheckLevel(session, "Level_19", {});  // names a missing template
+    EXPECT_FALSE(report.ok());
+    EXPECT_TRUE(report.loadError.empty());
+    ASSERT_EQ(report.loadWarnings.size(), 1u);
+    EXPECT_THAT(report.loadWarnings[0], HasSubstr("NoSuchTemplate"));
+    ASSERT_TRUE(report.rest && report.catching);
+    EXPECT_TRUE(report.rest->ok);
+    EXPECT_TRUE(report.catching->ok);
+}
+
 TEST(LevelCheckTest, ReportsEveryCheckAsTextAndJson) {
     LevelSession session(FixtureAssets());
     LevelReport report = CheckLevel(session, "Level_11", {});  // armor touching the body
