@@ -25,18 +25,43 @@ bool AllDead(const LevelState& s) {
                        [](const EnemyState& e) { return e.killed; });
 }
 
-// Throws still needed at the least: each hit area takes one hit of `damage` per throw.
+// Throws the enemy still needs at the least: each of its hit areas takes one hit a throw.
+int ThrowsFor(const EnemyState& e, int perThrow) {
+    if (e.killed) return 0;
+    // Gone while alive, or out of any spear's reach: it can never be killed.
+    if (!e.present || perThrow <= 0) return kOutOfReach;
+    return (e.health + perThrow - 1) / perThrow;
+}
+
+int PerThrow(const LevelWatch& watch, size_t enemy, int damage) {
+    return damage * watch.enemies()[enemy].hitAreas;
+}
+
+// The enemy that keeps the level going longest.
+size_t Slowest(const LevelState& s, const LevelWatch& watch, int damage) {
+    size_t slowest = 0;
+    for (size_t i = 1; i < s.enemies.size(); ++i)
+        if (ThrowsFor(s.enemies[i], PerThrow(watch, i, damage)) >
+            ThrowsFor(s.enemies[slowest], PerThrow(watch, slowest, damage)))
+            slowest = i;
+    return slowest;
+}
+
 int TriesStillNeeded(const LevelState& s, const LevelWatch& watch, int damage) {
-    int needed = 0;
-    for (size_t i = 0; i < s.enemies.size(); ++i) {
-        const EnemyState& e = s.enemies[i];
-        if (e.killed) continue;
-        const int perThrow = damage * watch.enemies()[i].hitAreas;
-        // Gone while alive, or out of any spear's reach: it can never be killed.
-        if (!e.present || perThrow <= 0) return kOutOfReach;
-        needed = std::max(needed, (e.health + perThrow - 1) / perThrow);
-    }
-    return needed;
+    if (s.enemies.empty()) return 0;
+    const size_t i = Slowest(s, watch, damage);
+    return ThrowsFor(s.enemies[i], PerThrow(watch, i, damage));
+}
+
+std::string NeededText(const LevelState& s, const LevelWatch& watch, int damage) {
+    if (s.enemies.empty()) return "the level has no enemies";
+    const size_t i = Slowest(s, watch, damage);
+    const EnemyState& e = s.enemies[i];
+    const int perThrow = PerThrow(watch, i, damage);
+    if (!e.present) return e.name + " is gone before it is killed";
+    if (perThrow <= 0) return e.name + " cannot be hurt by this spear";
+    return e.name + " needs " + std::to_string(ThrowsFor(e, perThrow)) + " throws (health " +
+           std::to_string(e.health) + ", " + std::to_string(perThrow) + " damage a throw at most)";
 }
 
 int HealthLeft(const LevelState& s) {
@@ -53,23 +78,6 @@ std::vector<int> Signature(const LevelState& s) {
         sig.push_back(e.armorWorn);
     }
     return sig;
-}
-
-// Which enemy makes the level take that long.
-std::string NeededText(const LevelState& s, const LevelWatch& watch, int damage) {
-    const int needed = TriesStillNeeded(s, watch, damage);
-    for (size_t i = 0; i < s.enemies.size(); ++i) {
-        const EnemyState& e = s.enemies[i];
-        if (e.killed) continue;
-        const int perThrow = damage * watch.enemies()[i].hitAreas;
-        if (!e.present) return e.name + " is gone before it is killed";
-        if (perThrow <= 0) return e.name + " cannot be hurt by this spear";
-        if ((e.health + perThrow - 1) / perThrow == needed)
-            return e.name + " needs " + std::to_string(needed) + " throws (health " +
-                   std::to_string(e.health) + ", " + std::to_string(perThrow) +
-                   " damage a throw at most)";
-    }
-    return {};
 }
 
 // The best `beam` moments, each leaving the enemies in a different way where there are
