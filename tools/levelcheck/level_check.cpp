@@ -142,6 +142,7 @@ LevelReport CheckLevel(LevelSession& session, const std::string& scene,
         const ItemsManager* items = Items();
         if (auto parts =
                 items ? ChooseParts(*items, options.parts, report.otherPartsError) : std::nullopt) {
+            report.otherChoice = options.parts;
             report.otherParts = *parts;
             // The catalogue's best may be the default parts: the same spear, the same search.
             report.otherSpear = *parts == standard ? *report.defaultSpear

@@ -53,6 +53,7 @@ struct LevelReport {
     std::optional<Solution> quickSearch;   // default spear, behind the star check
     std::optional<Solution> defaultSpear;  // deep search
     std::optional<Solution> otherSpear;    // deep search with `otherParts`
+    std::string otherChoice;               // as asked: "best", "default" or the names
     SpearParts otherParts;
     std::string otherPartsError;
     std::string thumbnail;

@@ -92,6 +92,7 @@ json ReportJson(const LevelReport& r) {
     if (r.defaultSpear) j["search"]["default"] = *r.defaultSpear;
     if (r.otherSpear) {
         j["search"]["other"] = *r.otherSpear;
+        j["search"]["other"]["choice"] = r.otherChoice;
         j["search"]["other"]["parts"] = Describe(r.otherParts);
     }
     if (!r.otherPartsError.empty()) j["search"]["otherError"] = r.otherPartsError;
@@ -139,8 +140,8 @@ std::string ReportText(const LevelReport& r) {
     }
     if (r.defaultSpear) out << "  search, default spear: " << SolutionText(*r.defaultSpear) << "\n";
     if (r.otherSpear)
-        out << "  search, " << Describe(r.otherParts) << ": " << SolutionText(*r.otherSpear)
-            << "\n";
+        out << "  search, " << r.otherChoice << " parts (" << Describe(r.otherParts)
+            << "): " << SolutionText(*r.otherSpear) << "\n";
     if (!r.otherPartsError.empty()) out << "  search: " << r.otherPartsError << "\n";
     if (!r.thumbnail.empty())
         out << "  " << Verdict(r.thumbnailError.empty()) << " thumbnail " << r.thumbnail
