@@ -121,10 +121,13 @@ std::string ReportText(const LevelReport& r) {
             << " thrown spears rested (" << c->throws << " drags), slowest "
             << Fixed(c->slowestSeconds) << " s\n";
         if (!c->error.empty()) out << "        " << c->error << "\n";
-        for (const CatchMiss& m : c->misses)
+        for (const CatchMiss& m : c->misses) {
             out << "        drag [" << Fixed(m.t.offset.x, 3) << ", " << Fixed(m.t.offset.y, 3)
-                << "]: " << m.why << " at (" << Fixed(m.result.end.x) << ", "
-                << Fixed(m.result.end.y) << ")\n";
+                << "]: " << m.why;
+            if (m.result.thrown)
+                out << " at (" << Fixed(m.result.end.x) << ", " << Fixed(m.result.end.y) << ")";
+            out << "\n";
+        }
     }
     if (const auto& s = r.stars) {
         out << "  " << Verdict(s->ok) << " stars: thresholds " << s->star1 << "/" << s->star2 << "/"
