@@ -1,5 +1,6 @@
 #include "tools/levelcheck/report_output.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -8,6 +9,9 @@
 namespace vh {
 namespace {
 using nlohmann::json;
+
+// The text lists the first misses; the JSON has them all.
+constexpr size_t kMissesShown = 8;
 
 std::string Fixed(double v, int decimals = 2) {
     char text[32];
@@ -121,13 +125,17 @@ std::string ReportText(const LevelReport& r) {
             << " thrown spears rested (" << c->throws << " drags), slowest "
             << Fixed(c->slowestSeconds) << " s\n";
         if (!c->error.empty()) out << "        " << c->error << "\n";
-        for (const CatchMiss& m : c->misses) {
+        const size_t shown = std::min(c->misses.size(), kMissesShown);
+        for (const CatchMiss& m :
+             std::vector<CatchMiss>(c->misses.begin(), c->misses.begin() + long(shown))) {
             out << "        drag [" << Fixed(m.t.offset.x, 3) << ", " << Fixed(m.t.offset.y, 3)
                 << "]: " << m.why;
             if (m.result.thrown)
                 out << " at (" << Fixed(m.result.end.x) << ", " << Fixed(m.result.end.y) << ")";
             out << "\n";
         }
+        if (c->misses.size() > shown)
+            out << "        ... and " << c->misses.size() - shown << " more (all in the JSON)\n";
     }
     if (const auto& s = r.stars) {
         out << "  " << Verdict(s->ok) << " stars: thresholds " << s->star1 << "/" << s->star2 << "/"
