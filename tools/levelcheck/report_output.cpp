@@ -126,8 +126,8 @@ std::string ReportText(const LevelReport& r) {
             << Fixed(c->slowestSeconds) << " s\n";
         if (!c->error.empty()) out << "        " << c->error << "\n";
         const size_t shown = std::min(c->misses.size(), kMissesShown);
-        for (const CatchMiss& m :
-             std::vector<CatchMiss>(c->misses.begin(), c->misses.begin() + long(shown))) {
+        for (size_t i = 0; i < shown; ++i) {
+            const CatchMiss& m = c->misses[i];
             out << "        drag [" << Fixed(m.t.offset.x, 3) << ", " << Fixed(m.t.offset.y, 3)
                 << "]: " << m.why;
             if (m.result.thrown)
