@@ -112,6 +112,7 @@ LevelReport CheckLevel(LevelSession& session, const std::string& scene,
     const SpearParts standard{"1_default", "2_default", "3_default"};
     if (!session.ok()) {
         report.loadError = "the game has no application object (LaunchScene)";
+        for (const std::string& w : WarningsSince(0)) report.loadError += "; " + w;
         return report;
     }
     if (!Load(session, scene, standard, report.loadWarnings)) {

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> levels = options->all ? vh::LevelsInBuild() : options->levels;
     if (levels.empty()) {
         std::cerr << "vornhold_levelcheck: no levels to check\n";
+        for (const vh::LogLine& line : vh::Log::Lines())
+            if (line.level == vh::LogLevel::Warning) std::cerr << "  " << line.text << "\n";
         return 1;
     }
     if (!options->thumbnails.empty()) {
