@@ -1,5 +1,6 @@
 #include "tools/levelcheck/level_check.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kSearchSecondsLimit = 3600;
+constexpr int kTriesPastTheFirstStar = 2;
 
 ItemsManager* Items() {
     return GameManager::gm ? GameManager::gm->im : nullptr;
@@ -56,10 +58,12 @@ Solution Search(LevelSession& session, const LevelWatch& watch, const SearchDept
     const LevelManager& lm = *session.level();
     const std::vector<int> waits =
         SomethingMoves(lm) ? MovingWaits(depth.waits, depth.waitStep) : StillWaits();
-    // A boss is searched through all his throws; other levels up to the first star.
+    // A boss is searched through all his throws; other levels a little past the first star,
+    // so that a level that needs more tries than its thresholds allow says how many.
+    const int star1 = std::max(1, Thresholds(lm.levelNumber).star1Threshold);
     const int maxTries = depth.maxTries > 0 ? depth.maxTries
                          : lm.boss          ? lm.boss->tries
-                                            : Thresholds(lm.levelNumber).star1Threshold;
+                                            : star1 + kTriesPastTheFirstStar;
     const SearchLimits limits{maxTries, depth.beam};
     return SearchSolution(session, watch, SearchCandidates(lm, depth.grid, waits), limits, jobs,
                           known);

@@ -102,7 +102,8 @@ const Trial* Known(const std::vector<KnownTrial>& known, const Throw& t) {
     return nullptr;
 }
 
-// The candidates' trials from one moment, reusing what is known from the start.
+// The candidates' trials from one moment, reusing what is known from the start; all of
+// them count as tried.
 Trials Expand(LevelSession& session, const LevelWatch& watch, const Moment& from,
               const std::vector<Throw>& candidates, int jobs, const std::vector<KnownTrial>& known,
               int& run) {
@@ -114,7 +115,7 @@ Trials Expand(LevelSession& session, const LevelWatch& watch, const Moment& from
         if (!reuse[i]) fresh.push_back(candidates[i]);
     Trials made =
         fresh.empty() ? Trials{true, {}, {}} : TryThrows(session, watch, from.throws, fresh, jobs);
-    run += static_cast<int>(fresh.size());
+    run += static_cast<int>(candidates.size());
     if (!made.ok) return made;
     Trials all{true, {}, {}};
     size_t next = 0;

@@ -33,7 +33,7 @@ struct Solution {
     std::vector<long long> pressFrames;  // of each throw, counted from the level's load
     int fewestPossible = 0;  // from health, damage and hit areas alone; 0: none possible
     std::string why;         // when none was found
-    int trialsRun = 0;
+    int trialsRun = 0;       // throws tried, made here or known
 };
 
 // Searches from the just-loaded session. `known` saves trials already made from the start.
