@@ -74,17 +74,19 @@ int main(int argc, char** argv) {
         [&](size_t i) { return Check(session, levels[i], checks, options->thumbnails).dump(); },
         levelJobs, kLevelSecondsLimit);
 
+    // With the JSON on standard output the text goes to standard error.
+    std::ostream& text = options->json == "-" ? std::cerr : std::cout;
     bool allOk = true;
     json reports = json::array();
     for (size_t i = 0; i < levels.size(); ++i) {
         json j = copies[i].ok ? json::parse(copies[i].output, nullptr, false) : json();
         if (!j.is_object()) {
-            std::cout << levels[i] << ": FAIL (its check " << copies[i].error << ")\n";
+            text << levels[i] << ": FAIL (its check " << copies[i].error << ")\n";
             reports.push_back({{"level", levels[i]}, {"ok", false}, {"error", copies[i].error}});
             allOk = false;
             continue;
         }
-        std::cout << j["text"].get<std::string>();
+        text << j["text"].get<std::string>();
         reports.push_back(j["report"]);
         allOk = allOk && j["report"]["ok"].get<bool>();
     }

@@ -1,6 +1,7 @@
 #include "tools/levelcheck/report_output.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -19,12 +20,17 @@ std::string Fixed(double v, int decimals = 2) {
     return text;
 }
 
+// Seconds in the JSON, to the hundredth.
+double Hundredths(double v) {
+    return std::round(v * 100) / 100;
+}
+
 const char* Verdict(bool ok) {
     return ok ? "ok  " : "FAIL";
 }
 
 json RestJson(const RestReport& r) {
-    return {{"ok", r.ok}, {"introSeconds", Fixed(r.introSeconds)}, {"changes", r.changes}};
+    return {{"ok", r.ok}, {"introSeconds", Hundredths(r.introSeconds)}, {"changes", r.changes}};
 }
 
 json CatchJson(const CatchReport& r) {
@@ -39,7 +45,7 @@ json CatchJson(const CatchReport& r) {
               {"throws", r.throws},
               {"thrown", r.thrown},
               {"rested", r.rested},
-              {"slowestSeconds", std::stod(Fixed(r.slowestSeconds))},
+              {"slowestSeconds", Hundredths(r.slowestSeconds)},
               {"misses", misses}};
     if (!r.error.empty()) j["error"] = r.error;
     return j;
@@ -85,7 +91,7 @@ json ReportJson(const LevelReport& r) {
     json j = {{"level", r.scene},
               {"levelNumber", r.levelNumber},
               {"ok", r.ok()},
-              {"seconds", std::stod(Fixed(r.seconds))}};
+              {"seconds", Hundredths(r.seconds)}};
     if (!r.loadError.empty()) j["loadError"] = r.loadError;
     if (!r.loadWarnings.empty()) j["loadWarnings"] = r.loadWarnings;
     if (r.rest) j["rest"] = RestJson(*r.rest);
