@@ -21,7 +21,6 @@
 
 namespace vh {
 namespace {
-constexpr float kNoAimRadius = 2.0f;
 const Color kOldTrajectoryTint = Color::Rgba255(34, 34, 34, 150);
 
 int StrengthOf(const ItemInfo* item) {

@@ -27,6 +27,9 @@ class Rigidbody2D;
 
 class SpearManager : public Behaviour {
   public:
+    // A press this close to the spear, or closer, is not an aim.
+    static constexpr float kNoAimRadius = 2.0f;
+
     Ref<Rigidbody2D> rb;  // body of the current spear
     Ref<GameObject> spear;
     PrefabRef spearPrefab;

@@ -1,0 +1,24 @@
+#pragma once
+// Work done in copies of this process (fork). Each copy starts from the caller's exact
+// state (the world, Box2D, running sequences and all), and the caller's own state is
+// never touched, so a copy is a free snapshot to play from. A copy that crashes or runs
+// past its time limit is reported as such; the caller goes on.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vh {
+
+struct CopyResult {
+    bool ok = false;
+    std::string output;  // what the work returned
+    std::string error;   // why not, when not ok
+};
+
+// Runs work(0) .. work(count - 1), each in its own copy, at most `jobs` at a time, each
+// given `secondsLimit` of real time. Results come back in index order.
+std::vector<CopyResult> RunInCopies(size_t count, const std::function<std::string(size_t)>& work,
+                                    int jobs, int secondsLimit);
+CopyResult RunInCopy(const std::function<std::string()>& work, int secondsLimit);
+
+}  // namespace vh

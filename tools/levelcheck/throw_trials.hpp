@@ -1,0 +1,32 @@
+#pragma once
+// Tries many throws from one moment of a level: a copy of the process plays the level
+// from its start through the throws made before, then every candidate is thrown from
+// there in a copy of that copy. The session itself stays as it was (just loaded), so any
+// number of trials can start from it.
+#include <string>
+#include <vector>
+
+#include "tools/levelcheck/level_watch.hpp"
+#include "tools/levelcheck/throw_play.hpp"
+
+namespace vh {
+
+class LevelSession;
+
+struct Trial {
+    bool ok = false;    // the copy played it to the end
+    std::string error;  // why not
+    ThrowResult result;
+    LevelState after;  // the level once the spear rested (or was given up)
+};
+
+struct Trials {
+    bool ok = false;
+    std::string error;  // the throws before could not be played, or the copy failed
+    std::vector<Trial> trials;
+};
+
+Trials TryThrows(LevelSession& session, const LevelWatch& watch, const std::vector<Throw>& before,
+                 const std::vector<Throw>& candidates, int jobs);
+
+}  // namespace vh
