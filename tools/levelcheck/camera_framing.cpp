@@ -1,19 +1,20 @@
 #include "tools/levelcheck/camera_framing.hpp"
 
+#include "engine/scene/world.hpp"
 #include "game/camera/camera_movement.hpp"
 
 namespace vh {
 
-CameraFraming FramingOf(const CameraMovement& camera, int levelNumber) {
+CameraFraming FramingOf(const CameraMovement& camera) {
+    // The camera's own framing for the screen the level was loaded on.
+    const Input& screen = camera.world().input;
     CameraFraming f;
-    // Set on creation: the view's half extents at the default size for this screen, and
-    // home, where the view's left edge meets the thrower's side of the level.
-    f.halfView = camera.cameraBounds;
-    f.home = {camera.endPos - f.halfView, camera.endPos + f.halfView};
-    // Level 1 teaches the throw; its view never moves by hand.
-    f.canSwipe = levelNumber != 1 && camera.mapLimits.y >= camera.mapLimits.x;
-    f.swipeMinX = camera.mapLimits.x;
-    f.swipeMaxX = camera.mapLimits.y;
+    f.home = camera.HomeView(screen.screenWidth, screen.screenHeight);
+    f.halfView = (f.home.max - f.home.min) * 0.5f;
+    const Vec2 swipe = camera.SwipeRange(screen.screenWidth, screen.screenHeight);
+    f.canSwipe = camera.SwipeAllowed() && swipe.y > swipe.x;
+    f.swipeMinX = swipe.x;
+    f.swipeMaxX = swipe.y;
     return f;
 }
 

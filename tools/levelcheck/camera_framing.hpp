@@ -1,7 +1,7 @@
 #pragma once
 // What the level camera shows at home and how far a swipe takes it, in world units, from
-// the camera controller's own numbers for the screen it was set up for. The one place that
-// reads those numbers, so that it can follow the controller when its framing changes.
+// the camera controller's own numbers for the screen the level was loaded on. The one place
+// that reads them.
 #include "engine/math/vec.hpp"
 #include "engine/physics/bounds.hpp"
 
@@ -17,6 +17,6 @@ struct CameraFraming {
     Vec2 halfView;  // half width and half height of the view at its default size
 };
 
-CameraFraming FramingOf(const CameraMovement& camera, int levelNumber);
+CameraFraming FramingOf(const CameraMovement& camera);
 
 }  // namespace vh

@@ -87,7 +87,7 @@ std::string FrameOne(LevelSession& session, const std::string& scene, const Scre
         lm->cam ? lm->cam->gameObject().GetComponent<CameraMovement>() : nullptr;
     if (!camera) return json{{"error", "the level camera has no CameraMovement"}}.dump();
     if (PhysicsWorld* physics = PhysicsWorld::Of(session.world())) physics->Sync();
-    const CameraFraming f = FramingOf(*camera, lm->levelNumber);
+    const CameraFraming f = FramingOf(*camera);
     json out = json::array();
     const LevelWatch watch(*lm);
     for (const LevelWatch::Watched& w : watch.enemies()) {

@@ -40,7 +40,7 @@ std::vector<Throw> SearchCandidates(const LevelManager& level, GridSize grid,
     const CameraMovement* camera =
         level.cam ? level.cam->gameObject().GetComponent<CameraMovement>() : nullptr;
     if (!thrower || !camera) return {};
-    const Bounds screen = FramingOf(*camera, level.levelNumber).home;
+    const Bounds screen = FramingOf(*camera).home;
     const Vec2 spear = thrower->SpearPosition();
     std::vector<Throw> candidates;
     for (int wait : waits)

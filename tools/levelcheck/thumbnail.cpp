@@ -51,7 +51,7 @@ std::string Draw(LevelSession& session, const std::string& file, ThumbnailSize s
     const LevelManager* lm = session.level();
     if (!MovementOf(lm)) return "the level camera has no CameraMovement";
     if (PhysicsWorld* physics = PhysicsWorld::Of(session.world())) physics->Sync();
-    const Bounds layout = LayoutOf(*lm, FramingOf(*MovementOf(lm), lm->levelNumber));
+    const Bounds layout = LayoutOf(*lm, FramingOf(*MovementOf(lm)));
     const std::string scene = lm->gameObject().scene()->name();
 
     const Vec2 extent = layout.size();

@@ -22,8 +22,9 @@ TEST(FramingCheckTest, EveryEnemyInTheHomeViewOrWithinTheSwipe) {
     const Out none = IsEmpty();
     const FramingCase cases[] = {
         {"Level_10", none, none, none},
-        // No swipe on level 1: the goblin at 6 is past the 4:3 home view's right edge.
-        {"Level_1", none, none, ElementsAre(HasSubstr("no swipe"))},
+        // No swipe on level 1: the goblin at 11 is past the home view's right edge (9.78)
+        // except on the wider screen, whose view reaches 13.67.
+        {"Level_1", ElementsAre(HasSubstr("no swipe")), none, ElementsAre(HasSubstr("no swipe"))},
         {"Level_14", ElementsAre(HasSubstr("Far")), ElementsAre(HasSubstr("Far")),
          ElementsAre(HasSubstr("Far"))},
         // The platform carries its rider to x 40.
