@@ -55,9 +55,8 @@ SpearManager* ThrowerOf(LevelManager* level) {
     return level ? level->sm.get() : nullptr;
 }
 
-// The fork tip is suggested to a player who can afford it. The catalogue keeps no
-// ownership yet, so it counts as not bought.
-bool CanAffordFork() {
+// The fork tip is suggested to a player who can afford it and does not own it yet.
+bool ShouldSuggestFork() {
     GameManager* gm = GameManager::gm.get();
     const ItemInfo* fork = gm && gm->im ? gm->im->GetItemByName("1_fork") : nullptr;
     if (!fork) {
@@ -66,7 +65,10 @@ bool CanAffordFork() {
             Log::Info("Item \"1_fork\" is not in the catalogue; no shop suggestion");
         return false;
     }
-    return gm->coins >= fork->price;
+    const int index = gm->im->GetIndexByName("1_fork");
+    const bool bought =
+        index < static_cast<int>(gm->im->itemsBought.size()) && gm->im->itemsBought[index].bought;
+    return gm->coins >= fork->price && !bought;
 }
 }  // namespace
 
@@ -302,7 +304,7 @@ void CameraMovement::FollowTarget(const LevelManager& level, SpearManager& throw
 
 void CameraMovement::SuggestShopItem(const LevelManager& level) {
     if (shopItemPopupShown || level.levelNumber != 8) return;
-    if (!CanAffordFork()) return;
+    if (!ShouldSuggestFork()) return;
     if (GameManager* gm = GameManager::gm.get(); gm && gm->popup) gm->popup->Popup("shopItem");
     shopItemPopupShown = true;
 }

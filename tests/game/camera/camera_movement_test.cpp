@@ -7,6 +7,7 @@
 
 #include "engine/storage/preferences.hpp"
 #include "game/camera/announcement_text.hpp"
+#include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
 #include "tests/game/camera/presentation_fixture.hpp"
 
@@ -277,6 +278,7 @@ struct ShopCase {
     const char* name;
     int level;
     int coins;
+    bool owned;
     bool suggested;
 };
 
@@ -286,6 +288,7 @@ class ShopSuggestionTest : public PresentationTest,
 TEST_P(ShopSuggestionTest, SuggestsTheForkOnceRightAfterThePan) {
     const ShopCase& c = GetParam();
     gm().coins = c.coins;
+    if (c.owned) gm().im->itemsBought.at(gm().im->GetIndexByName("1_fork")).bought = true;
     OpenLevel(c.level);
     PlayIntro();
     t.Frames(60);
@@ -294,9 +297,10 @@ TEST_P(ShopSuggestionTest, SuggestsTheForkOnceRightAfterThePan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShopSuggestionTest,
-                         ::testing::Values(ShopCase{"LevelEightAffordable", 8, 100, true},
-                                           ShopCase{"LevelEightTooPoor", 8, 99, false},
-                                           ShopCase{"OtherLevel", 7, 500, false}),
+                         ::testing::Values(ShopCase{"LevelEightAffordable", 8, 100, false, true},
+                                           ShopCase{"LevelEightTooPoor", 8, 99, false, false},
+                                           ShopCase{"LevelEightAlreadyOwned", 8, 500, true, false},
+                                           ShopCase{"OtherLevel", 7, 500, false, false}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(CameraMovementTest, LevelThreeReportsTheWelcomeAchievementOnce) {
