@@ -7,6 +7,9 @@
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/polygon_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/platform/platform_callbacks.hpp"
+#include "engine/platform/profile_screen.hpp"
+#include "engine/platform/rewarded_video_overlay.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/serial/component_registry.hpp"
@@ -51,6 +54,10 @@ void RegisterEngineComponents(ComponentRegistry& r) {
     r.Add<PolygonCollider2D>("PolygonCollider2D");
     r.Add<EdgeCollider2D>("EdgeCollider2D");
     r.Add<HingeJoint2D>("HingeJoint2D");
+    // Desktop stand-ins of the phone's services
+    r.Add<PlatformCallbacks>("PlatformCallbacks");
+    r.Add<RewardedVideoOverlay>("RewardedVideoOverlay");
+    r.Add<ProfileScreen>("ProfileScreen");
 }
 
 }  // namespace vh

@@ -19,12 +19,14 @@
 #include "engine/scene/layers.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/app/input_actions.hpp"
+#include "game/app/service_input_actions.hpp"
 #include "game/app/state_dump.hpp"
 #include "game/app/window_actions.hpp"
 #include "game/core/component_list.hpp"
 #include "game/core/game_config.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
+#include "game/services/desktop_services.hpp"
 
 namespace vh {
 namespace {
@@ -74,9 +76,12 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     frontEnd_ = CreateFrontEnd(
         *world_, {.headless = options_.headless,
                   .offscreen = options_.headless && !options_.screenshotFile.empty()});
+    services_ = std::make_unique<DesktopServices>(
+        data, [this](const std::string& file) { return frontEnd_->SaveScreenshot(file); });
     if (!options_.inputFile.empty()) script_ = InputScript::FromFile(options_.inputFile);
     RegisterInputActions(script_);
     RegisterWindowActions(script_, *frontEnd_, *world_);
+    RegisterServiceInputActions(script_, *services_);
 
     // The launch scene is there before the first frame.
     world_->scenes().LoadScene("LaunchScene");
@@ -99,6 +104,7 @@ GameSession::~GameSession() {
     for (auto& system : systems_) world_->RemoveSystem(system.get());
     systems_.clear();
     world_.reset();
+    services_.reset();
     Preferences::Use(nullptr);
     DataFolder::SetRoot({});
 }

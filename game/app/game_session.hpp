@@ -12,6 +12,8 @@
 
 namespace vh {
 
+class DesktopServices;
+
 class GameSession {
   public:
     explicit GameSession(RunOptions options);
@@ -40,6 +42,7 @@ class GameSession {
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     SceneLibrary library_;
     std::unique_ptr<FrontEnd> frontEnd_;
+    std::unique_ptr<DesktopServices> services_;
     InputScript script_;
     long long frame_ = 0;
     bool sceneRequested_ = false;

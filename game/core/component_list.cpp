@@ -27,6 +27,8 @@
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/services/ads_manager.hpp"
+#include "game/services/facebook_manager.hpp"
 #include "game/services/google_play_manager.hpp"
 #include "game/services/native_share.hpp"
 #include "game/services/promo_codes_manager.hpp"
@@ -72,7 +74,12 @@ void RegisterGameComponents(ComponentRegistry& r) {
     // Localization
     r.Add<LocalizationManager>("LocalizationManager");
     // Services
+    r.Add<AdsManager>("AdsManager");
+    AdsManager::RegisterActions();
     r.Add<GooglePlayManager>("GooglePlayManager");
+    GooglePlayManager::RegisterActions();
+    r.Add<FacebookManager>("FacebookManager");
+    FacebookManager::RegisterActions();
     r.Add<NativeShare>("NativeShare");
     r.Add<PromoCodesManager>("PromoCodesManager");
     // Diagnostics and layout

@@ -1,17 +1,28 @@
 #include "game/gameplay/achievements.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/platform_services.hpp"
 #include "engine/storage/preferences.hpp"
-#include "game/core/game_manager.hpp"
+#include "game/services/service_config.hpp"
 
 namespace vh {
 
 void ReportAchievement(const std::string& key) {
-    GameManager* gm = GameManager::gm.get();
-    if (Preferences::GetInt(key) != 0 || !gm || !gm->googleConnected) return;
-    // The games-service stand-in completes every report at once.
-    Log::Info("Achievement reported: " + key);
-    Preferences::SetInt(key, 1);
+    GamesService& games = PlatformServices::Games();
+    if (Preferences::GetInt(key) != 0 || !games.IsAuthenticated()) return;
+    const AchievementConfig* achievement = ServiceConfig::Current().Achievement(key);
+    if (!achievement) {
+        Log::Warning("Achievement " + key + " has no identifier in config.json; not reported");
+        return;
+    }
+    games.ReportProgress(achievement->id, 100.0, [key](bool success) {
+        if (!success) {
+            Log::Info("Achievement " + key + " was not reported; it stays open");
+            return;
+        }
+        Log::Info("Achievement reported: " + key);
+        Preferences::SetInt(key, 1);
+    });
 }
 
 }  // namespace vh

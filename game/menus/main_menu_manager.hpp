@@ -11,6 +11,10 @@ class MainMenuManager : public Behaviour {
     void Start() override;
     // Builds the level selection, then releases the loading scene.
     Co LoadVariables();
+    // Redraw the balances and re-offer (or hide) the watch-ad button; the menu's screens
+    // that show them arrive with the shop.
+    void RefreshNavbar() {}
+    void RefreshBottom() {}
 };
 
 }  // namespace vh

@@ -1,8 +1,8 @@
 #pragma once
-// The platform's share sheet: a screenshot with a text.
+// The platform's share sheet (PlatformServices::Share()): a screenshot with a text. Subject,
+// address and picture name are set on the component in the launch scene.
 #include <string>
 
-#include "engine/core/log.hpp"
 #include "engine/scene/component.hpp"
 
 namespace vh {
@@ -10,10 +10,13 @@ namespace vh {
 class NativeShare : public Behaviour {
   public:
     std::string shareText;
+    std::string subject;
+    std::string url;  // "" = the game's web page from config.json
+    std::string pictureName = "share.png";
 
-    // Shares a capture of the screen with shareText. Until the desktop's share lands it
-    // only says what would be shared.
-    void ShareScreenshot() { Log::Info("Share: " + shareText); }
+    // Shares the frame last shown together with shareText.
+    void ShareScreenshot();
+    void Reflect(Reflector& r) override;
 };
 
 }  // namespace vh

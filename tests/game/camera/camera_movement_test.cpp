@@ -10,6 +10,7 @@
 #include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
 #include "tests/game/camera/presentation_fixture.hpp"
+#include "tests/support/service_doubles.hpp"
 
 namespace vh::test {
 namespace {
@@ -304,11 +305,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShopSuggestionTest,
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(CameraMovementTest, LevelThreeReportsTheWelcomeAchievementOnce) {
-    gm().googleConnected = true;
+    ServiceDoubles services;
+    services.games.signedIn = true;
     OpenLevel(3);
     t.Frames(2);
     EXPECT_EQ(Preferences::GetInt("achievement_welcome"), 1);
-    EXPECT_TRUE(t.LogContains("Achievement reported: achievement_welcome"));
+    EXPECT_EQ(services.games.reports, std::vector<std::string>{"achievement id-welcome 100"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/gameplay/enemy_armor.hpp"
 #include "game/gameplay/platform.hpp"
 #include "tests/game/gameplay/gameplay_fixture.hpp"
+#include "tests/support/service_doubles.hpp"
 
 namespace vh::test {
 namespace {
@@ -155,8 +156,9 @@ TEST_F(EnemyTest, TheBossEntersItsSecondPhaseOnce) {
 }
 
 TEST_F(EnemyTest, KillingTheBossBreaksItUpAndReportsFirstBloodOnce) {
+    ServiceDoubles services;
+    services.games.signedIn = true;
     Open("Level_30");
-    GameManager::gm->googleConnected = true;
     Enemy& boss = *lm().boss;
     boss.DealDamage(8, {3, 4});
     EXPECT_TRUE(boss.killed);
@@ -174,16 +176,17 @@ TEST_F(EnemyTest, KillingTheBossBreaksItUpAndReportsFirstBloodOnce) {
     EXPECT_GT(v.y, 0);
     EXPECT_EQ(prefs.GetInt("achievement_first_blood"), 1);
     boss.DealDamage(1, {3, 4});
-    int reports = 0;
-    for (const auto& line : Log::Lines())
-        reports += line.text == "Achievement reported: achievement_first_blood";
-    EXPECT_EQ(reports, 1);
+    t.Frames(2);
+    EXPECT_EQ(services.games.reports, std::vector<std::string>{"achievement id-first-blood 100"});
 }
 
 TEST_F(EnemyTest, SignedOutNoAchievementIsReported) {
+    ServiceDoubles services;
     Open("Level_30");
     lm().boss->DealDamage(8, {3, 4});
+    t.Frames(2);
     EXPECT_EQ(prefs.GetInt("achievement_first_blood"), 0);
+    EXPECT_TRUE(services.games.reports.empty());
 }
 
 class JointTest : public GameplayTest {
