@@ -115,8 +115,10 @@ void LocalProfile::ShowBoards(ProfileScreen& screen) {
     Ref<ProfileScreen> self(&screen);
     for (const Board& board : Known().boards) {
         auto best = store_.TopScores(board.id, 1);
-        rows.push_back({board.title, "", best.empty() ? "-" : std::to_string(best[0].score),
-                        ProfileIcon::Board, [this, self, board] {
+        rows.push_back({.title = board.title,
+                        .value = best.empty() ? "-" : std::to_string(best[0].score),
+                        .icon = ProfileIcon::Board,
+                        .onClick = [this, self, board] {
                             if (self) ShowBoard(*self, board, true);
                         }});
     }
@@ -127,11 +129,10 @@ void LocalProfile::ShowBoard(ProfileScreen& screen, const Board& board, bool fro
     std::vector<ProfileRow> rows;
     auto scores = store_.TopScores(board.id, kScoresShown);
     for (size_t i = 0; i < scores.size(); ++i)
-        rows.push_back({"#" + std::to_string(i + 1),
-                        LocalDate(scores[i].reportedAt),
-                        std::to_string(scores[i].score),
-                        ProfileIcon::Score,
-                        {}});
+        rows.push_back({.title = "#" + std::to_string(i + 1),
+                        .detail = LocalDate(scores[i].reportedAt),
+                        .value = std::to_string(scores[i].score),
+                        .icon = ProfileIcon::Score});
     Ref<ProfileScreen> self(&screen);
     std::function<void()> back;
     if (fromList)
@@ -150,11 +151,10 @@ void LocalProfile::ShowAchievementsUI() {
     for (const Achievement& a : catalogue.achievements) {
         AchievementProgress p = store_.Progress(a.id);
         unlocked += p.unlockedAt.has_value();
-        rows.push_back({a.title,
-                        a.description,
-                        p.unlockedAt ? LocalDate(*p.unlockedAt) : "",
-                        p.unlockedAt ? ProfileIcon::Unlocked : ProfileIcon::Locked,
-                        {}});
+        rows.push_back({.title = a.title,
+                        .detail = a.description,
+                        .note = p.unlockedAt ? LocalDate(*p.unlockedAt) : "",
+                        .icon = p.unlockedAt ? ProfileIcon::Unlocked : ProfileIcon::Locked});
     }
     screen->Show(ProfileView::Achievements,
                  std::to_string(unlocked) + " / " + std::to_string(catalogue.achievements.size()),

@@ -45,6 +45,8 @@ void ProfileScreen::AddRow(const ProfileRow& row, size_t index) {
     SetLabel(*o, "Title", row.title);
     SetLabel(*o, "Detail", row.detail);
     SetLabel(*o, "Value", row.value);
+    SetLabel(*o, "Note", row.note);
+    if (GameObject* arrow = o->Find("Arrow")) arrow->SetActive(bool(row.onClick));
     GameObject* icon = o->Find("Icon");
     if (auto* image = icon ? icon->GetComponent<Image>() : nullptr)
         image->sprite = IconSprite(row.icon);

@@ -2,7 +2,8 @@
 // The local profile's own screen (the "ProfileOverlay" template): a header for
 // leaderboards or achievements, a subtitle, a list of rows and a close button; a back
 // button when there is a list to go back to. Rows are copies of a row template with an
-// "Icon" image and "Title", "Detail" and "Value" labels, laid out top-down.
+// "Icon" image, "Title", "Detail", "Value" and "Note" labels and an "Arrow" shown on rows
+// that open something, laid out top-down.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ enum class ProfileView { Leaderboards, Achievements };
 enum class ProfileIcon { Board, Score, Unlocked, Locked };
 
 struct ProfileRow {
-    std::string title, detail, value;
+    std::string title, detail, value, note;
     ProfileIcon icon = ProfileIcon::Board;
     std::function<void()> onClick;  // none: the row is not pressable
 };

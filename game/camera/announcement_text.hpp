@@ -1,7 +1,7 @@
 #pragma once
 // What a level announces when it opens: "BOSS LEVEL" on every 30th level, "STAGE n" on
 // the first level of every stage after the first, and "STAGE 1" on level 3 (the first
-// levels are the tutorial's). Nothing elsewhere.
+// levels are the tutorial's). Nothing elsewhere. In the current language once one is loaded.
 #include <optional>
 #include <string>
 

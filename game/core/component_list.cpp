@@ -23,6 +23,7 @@
 #include "game/level/level_ui.hpp"
 #include "game/level/score_indicator.hpp"
 #include "game/localization/localization_manager.hpp"
+#include "game/localization/localized_text.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
@@ -73,6 +74,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<SoundManager>("SoundManager");
     // Localization
     r.Add<LocalizationManager>("LocalizationManager");
+    r.Add<LocalizedText>("LocalizedText");
     // Services
     r.Add<AdsManager>("AdsManager");
     AdsManager::RegisterActions();

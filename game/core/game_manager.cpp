@@ -68,9 +68,10 @@ void GameManager::LoadDefault() {
 }
 
 void GameManager::ChangeLanguage(const std::string& newLanguage) {
-    language = newLanguage;
-    if (lang) lang->LoadLocalizedText(newLanguage + ".json");
-    Preferences::SetString("Language", newLanguage);
+    // Only a language the game ships becomes a file name; anything else is English.
+    language = lang ? lang->ShippedOrEnglish(newLanguage) : newLanguage;
+    if (lang) lang->LoadLocalizedText(language + ".json");
+    Preferences::SetString("Language", language);
 }
 
 void GameManager::CallChangeLanguage() {

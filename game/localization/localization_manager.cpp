@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/core/printable.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/file_request.hpp"
 #include "engine/serial/reflect.hpp"
@@ -10,9 +11,30 @@
 
 namespace vh {
 
+bool LocalizationManager::IsShipped(const std::string& language) const {
+    if (languages.empty()) return language == kFallbackLanguage;
+    for (const LanguageInfo& l : languages)
+        if (l.name == language) return true;
+    return false;
+}
+
+std::string LocalizationManager::ShippedOrEnglish(const std::string& language) const {
+    if (IsShipped(language)) return language;
+    Log::Info("Language \"" + Printable(language) + "\" is not one the game ships; " +
+              kFallbackLanguage + " is used");
+    return kFallbackLanguage;
+}
+
 void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
     localizedText.clear();
-    StartCoroutine(LoadText(Assets::PathOf(fileName).string()));
+    std::string file = fileName;
+    const bool json = file.ends_with(".json");
+    if (!json || !IsShipped(file.substr(0, file.size() - 5))) {
+        Log::Info("Language file \"" + Printable(fileName) + "\" is not one the game ships; " +
+                  kFallbackLanguage + " is used");
+        file = std::string(kFallbackLanguage) + ".json";
+    }
+    StartCoroutine(LoadText(Assets::PathOf(file).string()));
 }
 
 Co LocalizationManager::LoadText(std::string path) {
@@ -21,30 +43,58 @@ Co LocalizationManager::LoadText(std::string path) {
     FileRequest* pending = request.get();
     co_await WaitUntil([pending] { return pending->isDone(); });
     if (mine != generation_) co_return;
+    const std::string fileName = std::filesystem::path(path).filename().string();
     if (!request->error().empty()) {
-        Log::Info("Cannot find localization file!");
+        FallBack(fileName, "Cannot find localization file! (" + request->error() + ")");
         co_return;
     }
-    auto data = nlohmann::json::parse(request->text(), nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.contains("items") ||
-        !data["items"].is_array()) {
-        Log::Warning(path + ": not a language file (needs an \"items\" list); texts stay empty");
-        co_return;
+    Apply(fileName, request->text());
+}
+
+void LocalizationManager::Apply(const std::string& fileName, const std::string& text) {
+    nlohmann::json data;
+    std::string problem;
+    try {
+        data = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        problem = std::string("broken JSON: ") + e.what();
     }
-    for (const auto& item : data["items"]) {
-        if (!item.is_object() || !item.contains("key") || !item["key"].is_string()) continue;
-        std::string value = item.contains("value") && item["value"].is_string()
-                                ? item["value"].get<std::string>()
-                                : std::string();
+    auto items = data.is_object() ? data.find("items") : data.end();
+    if (problem.empty() && (!data.is_object() || items == data.end() || !items->is_array()))
+        problem = "needs an \"items\" list";
+    if (!problem.empty()) {
+        FallBack(fileName, fileName + " is not a language file (" + problem + ")");
+        return;
+    }
+    int skipped = 0;
+    for (const auto& item : *items) {
+        auto key = item.is_object() ? item.find("key") : item.end();
+        auto value = item.is_object() ? item.find("value") : item.end();
+        const bool usable = item.is_object() && key != item.end() && key->is_string() &&
+                            value != item.end() && value->is_string();
         // A repeated key keeps its first text, as a table keyed by it would.
-        localizedText.emplace(item["key"].get<std::string>(), value);
+        if (!usable || !localizedText.emplace(key->get<std::string>(), value->get<std::string>()).second) ++skipped;
     }
-    if (data.contains("font") && data["font"].is_string()) {
-        std::string font = data["font"].get<std::string>();
+    if (skipped > 0)
+        Log::Info(fileName + ": " + std::to_string(skipped) +
+                  " items without a text key and value, or repeated, left out");
+    if (auto font = data.find("font"); font != data.end() && font->is_string()) {
         for (size_t i = 0; i < fonts.size(); ++i)
-            if (fonts[i].name == font) currentFont = static_cast<int>(i);
+            if (fonts[i].name == font->get<std::string>()) currentFont = static_cast<int>(i);
     }
     if (GameManager::gm) GameManager::gm->CallChangeLanguage();
+}
+
+void LocalizationManager::FallBack(const std::string& fileName, const std::string& problem) {
+    const std::string english = std::string(kFallbackLanguage) + ".json";
+    if (fileName == english) {
+        Log::Info(problem + "; texts stay empty");
+        return;
+    }
+    Log::Info(problem + "; " + kFallbackLanguage + " is used");
+    if (GameManager::gm) GameManager::gm->language = kFallbackLanguage;
+    localizedText.clear();
+    StartCoroutine(LoadText(Assets::PathOf(english).string()));
 }
 
 std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
@@ -52,9 +102,23 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& key) const
     return it == localizedText.end() ? "missing" : it->second;
 }
 
+std::string LocalizationManager::Lookup(const std::string& key, const std::string& fallback) {
+    GameManager* gm = GameManager::gm.get();
+    const LocalizationManager* lang = gm ? gm->lang : nullptr;
+    if (!lang) return fallback;
+    auto it = lang->localizedText.find(key);
+    return it != lang->localizedText.end() ? it->second : fallback;
+}
+
+const LocalizationFont* LocalizationManager::CurrentFont() const {
+    if (currentFont < 0 || currentFont >= static_cast<int>(fonts.size())) return nullptr;
+    return &fonts[currentFont];
+}
+
 void LocalizationManager::Reflect(Reflector& r) {
     r.Field("fonts", fonts);
     r.Field("currentFont", currentFont);
+    r.Field("languages", languages);
     int count = static_cast<int>(localizedText.size());
     if (!r.Reading()) r.Field("textCount", count);
 }

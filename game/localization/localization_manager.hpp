@@ -1,8 +1,14 @@
 #pragma once
 // Loads the chosen language's texts (a JSON file per language in the read-only data
 // folder) into a key-to-text table and raises the language-switch event when done.
+//
+// Only the languages listed in `languages` are read: any other name (a stored value that
+// is a path, say) loads English instead, with a log line. A file that cannot be read, is
+// not JSON or has no "items" list is logged and English is loaded in its place. A newer
+// load supersedes an older one still reading.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/math/vec.hpp"
 #include "engine/scene/component.hpp"
@@ -14,7 +20,7 @@ namespace vh {
 struct LocalizationFont {
     std::string name;
     std::string font;                          // font file in the cooked fonts folder
-    std::string material;                      // text style preset of the label renderer
+    std::string material;                      // label style preset; "" keeps the label's own
     std::vector<float> margin = {0, 0, 0, 0};  // left, top, right, bottom
     float additionalFontSizeMax = 0;
     float characterSpacing = 0;
@@ -31,19 +37,47 @@ struct LocalizationFont {
     }
 };
 
+// A language the game ships: its file is `name` + ".json"; the language popup shows
+// `nativeName`.
+struct LanguageInfo {
+    std::string name;
+    std::string nativeName;
+
+    void Reflect(Reflector& r) {
+        r.Field("name", name);
+        r.Field("nativeName", nativeName);
+    }
+};
+
 class LocalizationManager : public Behaviour {
   public:
+    static constexpr const char* kFallbackLanguage = "English";
+
     std::map<std::string, std::string> localizedText;
     std::vector<LocalizationFont> fonts;
     int currentFont = 0;
+    std::vector<LanguageInfo> languages;  // set in the scene; none means English only
 
     void LoadLocalizedText(const std::string& fileName);
     Co LoadText(std::string path);
     std::string GetLocalizedValue(const std::string& key) const;
+    // For text code puts together: the running game's text for key, or fallback while no
+    // language is loaded or the key is absent.
+    static std::string Lookup(const std::string& key, const std::string& fallback);
+
+    bool IsShipped(const std::string& language) const;
+    // The language itself when the game ships it; otherwise English, logged.
+    std::string ShippedOrEnglish(const std::string& language) const;
+    // The font settings in use, or none when `fonts` has no such entry.
+    const LocalizationFont* CurrentFont() const;
+
     void Reflect(Reflector& r) override;
 
   private:
-    // A newer load supersedes an older one still reading.
+    // The file failed: English instead, unless it was English.
+    void FallBack(const std::string& fileName, const std::string& problem);
+    void Apply(const std::string& fileName, const std::string& text);
+
     unsigned generation_ = 0;
 };
 

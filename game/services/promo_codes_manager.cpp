@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
-#include "engine/ui/utf8.hpp"
+#include "engine/core/printable.hpp"
 #include "game/core/game_config.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/level_manager.hpp"
@@ -22,16 +22,6 @@ const json* FindCode(const std::string& code) {
     for (const json& entry : codes)
         if (entry.is_object() && TextMember(entry, "code") == code) return &entry;
     return nullptr;
-}
-
-// One whole UTF-8 sequence (a stray or cut byte is not).
-bool WellFormed(std::string_view cp) {
-    auto lead = static_cast<unsigned char>(cp[0]);
-    if (cp.size() == 1) return lead < 0x80;
-    if (cp.size() != Utf8Length(lead) || (lead & 0xC0) != 0xC0) return false;
-    for (size_t i = 1; i < cp.size(); ++i)
-        if ((static_cast<unsigned char>(cp[i]) & 0xC0) != 0x80) return false;
-    return true;
 }
 
 void SetLevelInterface(GameManager& gm, bool shown) {
@@ -75,23 +65,10 @@ void PromoCodesManager::SumbitCode(const std::string& code) {
     const json* entry = FindCode(code);
     GameManager* gm = GameManager::gm.get();
     if (!entry) {
-        Log::Info("Code \"" + Printable(code) + "\" not found");
+        Log::Info("Code \"" + Printable(code, kShownCharacters) + "\" not found");
         return;
     }
     if (gm) Apply(*gm, *entry, code);
-}
-
-std::string PromoCodesManager::Printable(const std::string& typed) {
-    std::string out;
-    size_t shown = 0;
-    for (std::string_view cp : Utf8Split(typed)) {
-        char32_t c = Utf8Decode(cp);
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) continue;
-        if (shown == kShownCharacters) return out + "...";
-        out += WellFormed(cp) ? cp : std::string_view("?");
-        ++shown;
-    }
-    return out;
 }
 
 }  // namespace vh

@@ -15,13 +15,9 @@ namespace vh {
 
 class PromoCodesManager : public Behaviour {
   public:
-    // Unrecognised text is only logged.
-    void SumbitCode(const std::string& code);
-
-    // Typed text as it may appear in the log: no control characters, at most
-    // kShownCharacters characters (cut ones end in "...").
+    // Unrecognised text is only logged, cut to kShownCharacters, control characters dropped.
     static constexpr size_t kShownCharacters = 32;
-    static std::string Printable(const std::string& typed);
+    void SumbitCode(const std::string& code);
 };
 
 }  // namespace vh

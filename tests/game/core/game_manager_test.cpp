@@ -23,7 +23,7 @@ TEST_F(GameManagerTest, FirstLaunchOnAnEmptyStoreSeedsTheDefaults) {
     EXPECT_EQ(prefs.GetString("Language"), "English");
 }
 
-TEST_F(GameManagerTest, StoredSettingsAreUsedAsTheyStand) {
+TEST_F(GameManagerTest, StoredSettingsAreUsedAndALanguageNotShippedBecomesEnglish) {
     prefs.SetString("Language", "Klingon");
     prefs.SetInt("Coins", 120);
     prefs.SetInt("SuperCoins", 3);
@@ -33,9 +33,9 @@ TEST_F(GameManagerTest, StoredSettingsAreUsedAsTheyStand) {
     t.Frames(2);
     GameManager* gm = GameManager::gm.get();
     EXPECT_FALSE(gm->firstLaunch);
-    EXPECT_EQ(gm->language, "Klingon");
-    EXPECT_EQ(prefs.GetString("Language"), "Klingon");
-    EXPECT_TRUE(t.LogContains("Cannot find localization file!"));
+    EXPECT_EQ(gm->language, "English");
+    EXPECT_EQ(prefs.GetString("Language"), "English");
+    EXPECT_TRUE(t.LogContains("Language \"Klingon\" is not one the game ships"));
     EXPECT_EQ(gm->coins, 120);
     EXPECT_EQ(gm->superCoins, 3);
     EXPECT_EQ(prefs.GetString("Music"), "Stage2");
