@@ -13,6 +13,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/progress/levels_manager.hpp"
+#include "game/services/google_play_manager.hpp"
 
 namespace vh {
 namespace {
@@ -111,12 +113,23 @@ void LevelUI::ShareScore() {
 
 void LevelUI::OpenLeaderboard() {
     PlayUISFX();
-    NotAvailableYet("The leaderboard");
+    GameManager* gm = GameManager::gm.get();
+    if (!gm || !gm->google) return;
+    LevelManager* level = LevelManager::Current();
+    if (!gm->googleConnected)
+        gm->google->Login(nullptr);
+    else if (level && gm->levels)
+        gm->google->ShowLeaderboard(gm->levels->FindStageIndexByNumber(level->levelNumber));
 }
 
 void LevelUI::OpenAchievements() {
     PlayUISFX();
-    NotAvailableYet("The achievements screen");
+    GameManager* gm = GameManager::gm.get();
+    if (!gm || !gm->google) return;
+    if (gm->googleConnected)
+        gm->google->ShowAchievements();
+    else
+        gm->google->Login(nullptr);
 }
 
 void LevelUI::BuyCoins() {

@@ -1,13 +1,12 @@
 #include "game/localization/localization_manager.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.hpp"
 #include "engine/core/printable.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/file_request.hpp"
 #include "engine/serial/reflect.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/localization/language_file.hpp"
 
 namespace vh {
 
@@ -52,36 +51,18 @@ Co LocalizationManager::LoadText(std::string path) {
 }
 
 void LocalizationManager::Apply(const std::string& fileName, const std::string& text) {
-    nlohmann::json data;
     std::string problem;
-    try {
-        data = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        problem = std::string("broken JSON: ") + e.what();
-    }
-    auto items = data.is_object() ? data.find("items") : data.end();
-    if (problem.empty() && (!data.is_object() || items == data.end() || !items->is_array()))
-        problem = "needs an \"items\" list";
-    if (!problem.empty()) {
+    std::optional<LanguageFile> file = ParseLanguageFile(text, problem);
+    if (!file) {
         FallBack(fileName, fileName + " is not a language file (" + problem + ")");
         return;
     }
-    int skipped = 0;
-    for (const auto& item : *items) {
-        auto key = item.is_object() ? item.find("key") : item.end();
-        auto value = item.is_object() ? item.find("value") : item.end();
-        const bool usable = item.is_object() && key != item.end() && key->is_string() &&
-                            value != item.end() && value->is_string();
-        // A repeated key keeps its first text, as a table keyed by it would.
-        if (!usable || !localizedText.emplace(key->get<std::string>(), value->get<std::string>()).second) ++skipped;
-    }
-    if (skipped > 0)
-        Log::Info(fileName + ": " + std::to_string(skipped) +
+    if (file->leftOut > 0)
+        Log::Info(fileName + ": " + std::to_string(file->leftOut) +
                   " items without a text key and value, or repeated, left out");
-    if (auto font = data.find("font"); font != data.end() && font->is_string()) {
-        for (size_t i = 0; i < fonts.size(); ++i)
-            if (fonts[i].name == font->get<std::string>()) currentFont = static_cast<int>(i);
-    }
+    localizedText = std::move(file->texts);
+    for (size_t i = 0; i < fonts.size(); ++i)
+        if (fonts[i].name == file->font) currentFont = static_cast<int>(i);
     if (GameManager::gm) GameManager::gm->CallChangeLanguage();
 }
 

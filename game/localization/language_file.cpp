@@ -1,0 +1,36 @@
+#include "game/localization/language_file.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace vh {
+
+std::optional<LanguageFile> ParseLanguageFile(std::string_view text, std::string& problem) {
+    using nlohmann::json;
+    json data;
+    try {
+        data = json::parse(text);
+    } catch (const json::exception& e) {
+        problem = std::string("broken JSON: ") + e.what();
+        return std::nullopt;
+    }
+    auto items = data.is_object() ? data.find("items") : data.end();
+    if (!data.is_object() || items == data.end() || !items->is_array()) {
+        problem = "needs an \"items\" list";
+        return std::nullopt;
+    }
+    LanguageFile file;
+    for (const json& item : *items) {
+        auto key = item.is_object() ? item.find("key") : item.end();
+        auto value = item.is_object() ? item.find("value") : item.end();
+        const bool usable = item.is_object() && key != item.end() && key->is_string() &&
+                            value != item.end() && value->is_string();
+        if (!usable ||
+            !file.texts.emplace(key->get<std::string>(), value->get<std::string>()).second)
+            ++file.leftOut;
+    }
+    if (auto font = data.find("font"); font != data.end() && font->is_string())
+        file.font = font->get<std::string>();
+    return file;
+}
+
+}  // namespace vh
