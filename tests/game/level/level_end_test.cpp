@@ -4,6 +4,7 @@
 #include "engine/ui/text.hpp"
 #include "game/level/level_manager.hpp"
 #include "tests/game/gameplay/gameplay_fixture.hpp"
+#include "tests/support/service_doubles.hpp"
 
 namespace vh::test {
 namespace {
@@ -234,17 +235,21 @@ TEST_F(LevelEndTest, ASignedInRecordIsReportedToTheStagesLeaderboard) {
         bool reported;
     };
     const Case cases[] = {{true, 4000, true}, {false, 5000, false}, {true, 1000, false}};
+    ServiceDoubles services;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
         Boot();
         GameManager::gm->googleConnected = c.signedIn;
+        services.games.reports.clear();
         End("Level_3", 10, c.score);
-        // The desktop's stand-in answers every report with a failure.
-        EXPECT_EQ(t.LogContains("Leaderboard update: False"), c.reported);
+        t.Frames(1);
+        EXPECT_EQ(services.games.reports.size(), c.reported ? 1u : 0u);
+        EXPECT_EQ(t.LogContains("Leaderboard update: True"), c.reported);
     }
 }
 
 TEST_F(LevelEndTest, ShareShowsTheScoreScreenThenHandsTheScoreToTheShareSheet) {
+    ServiceDoubles services;
     End("Level_3", 10, 2100);
     lm().StartCoroutine(lm().Share());
     EXPECT_FALSE(lm().finish->activeSelf());
@@ -254,8 +259,9 @@ TEST_F(LevelEndTest, ShareShowsTheScoreScreenThenHandsTheScoreToTheShareSheet) {
     EXPECT_TRUE(lm().screenshot->activeSelf());
     EXPECT_EQ(lm().screenshot->Find("Score/ScoreText")->GetComponent<Text>()->text, "2100");
     t.Frames(62);
-    EXPECT_TRUE(t.LogContains(
-        "Share: WOW! I just scored 2100 in Vornhold! Can you beat me? https://vornhold.example/"));
+    ASSERT_EQ(services.share.shared.size(), 1u);
+    EXPECT_EQ(services.share.shared[0].text,
+              "WOW! I just scored 2100 in Vornhold! Can you beat me? https://vornhold.example/");
     EXPECT_TRUE(lm().screenshot->activeSelf());
     t.Frames(62);
     EXPECT_FALSE(lm().screenshot->activeSelf());
