@@ -7,9 +7,9 @@ namespace vh {
 
 std::optional<std::string> AnnouncementFor(int levelNumber, const LevelsManager& levels) {
     if (levelNumber < 1) return std::nullopt;  // not a level scene
-    std::string stage = LocalizationManager::Lookup("stageAnnouncement", "STAGE {0}");
-    if (size_t at = stage.find("{0}"); at != std::string::npos)
-        stage.replace(at, 3, std::to_string(levels.FindStageIndexByNumber(levelNumber) + 1));
+    const std::string stage =
+        LocalizationManager::Lookup("stageAnnouncement", "STAGE {0}",
+                                    std::to_string(levels.FindStageIndexByNumber(levelNumber) + 1));
     if (levelNumber % 30 == 0) return LocalizationManager::Lookup("bossAnnouncement", "BOSS LEVEL");
     if (levels.FindLevelIndexByNumber(levelNumber) == 0 && levelNumber != 1) return stage;
     if (levelNumber == 3) return stage;

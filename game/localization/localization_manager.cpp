@@ -91,6 +91,13 @@ std::string LocalizationManager::Lookup(const std::string& key, const std::strin
     return it != lang->localizedText.end() ? it->second : fallback;
 }
 
+std::string LocalizationManager::Lookup(const std::string& key, const std::string& fallback,
+                                        const std::string& value) {
+    std::string text = Lookup(key, fallback);
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
 const LocalizationFont* LocalizationManager::CurrentFont() const {
     if (currentFont < 0 || currentFont >= static_cast<int>(fonts.size())) return nullptr;
     return &fonts[currentFont];

@@ -64,6 +64,9 @@ class LocalizationManager : public Behaviour {
     // For text code puts together: the running game's text for key, or fallback while no
     // language is loaded or the key is absent.
     static std::string Lookup(const std::string& key, const std::string& fallback);
+    // The same with "{0}" in the text replaced by value ("STAGE {0}" and 2: "STAGE 2").
+    static std::string Lookup(const std::string& key, const std::string& fallback,
+                              const std::string& value);
 
     bool IsShipped(const std::string& language) const;
     // The language itself when the game ships it; otherwise English, logged.

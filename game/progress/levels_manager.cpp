@@ -17,6 +17,7 @@
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
+#include "game/localization/localization_manager.hpp"
 #include "game/progress/level_button.hpp"
 
 namespace vh {
@@ -133,7 +134,8 @@ void LevelsManager::SpawnLevels() {
         stages[i].stageNr = stageNr;
         if (GameObject* title = header->Find("Title/TitleText"))
             if (auto* text = title->GetComponent<Text>())
-                text->text = "Stage " + std::to_string(stageNr);
+                text->text =
+                    LocalizationManager::Lookup("stageTitle", "Stage {0}", std::to_string(stageNr));
         GameObject* holder = header->Find("Levels");
         if (!holder) {
             Log::Warning("Level selection: the stage header has no \"Levels\"");
