@@ -9,8 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string problem;
-    auto file = vh::ParseLanguageFile(std::string_view(reinterpret_cast<const char*>(data), size),
-                                      problem);
+    auto file =
+        vh::ParseLanguageFile(std::string_view(reinterpret_cast<const char*>(data), size), problem);
     if (!file && problem.empty()) std::abort();
     if (file && (file->leftOut < 0 || file->texts.size() > size)) std::abort();
     return 0;
