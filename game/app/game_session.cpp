@@ -13,6 +13,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/assets.hpp"
+#include "engine/platform/clock.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/file_request.hpp"
 #include "engine/platform/random.hpp"
@@ -31,7 +32,16 @@
 namespace vh {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// A headless run reads a clock that stands still, so that runs repeat exactly: at noon
+// of 1 January 2025 unless --clock pins it elsewhere or shifts it from there.
+Clock::Setting RunClock(const RunOptions& options) {
+    Clock::Setting clock = options.clock.value_or(Clock::Setting{});
+    if (options.headless && !clock.pinned)
+        clock = {true, *Clock::TicksOf(2025, 1, 1, 12, 0, 0) + clock.ticks};
+    return clock;
 }
+}  // namespace
 
 std::string DefaultDataFolder() {
     char* path = SDL_GetPrefPath("Vornhold", "Vornhold");
@@ -56,6 +66,9 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     DataFolder::SetRoot(data);
     prefs_ = std::make_unique<PreferenceStore>(data / "preferences.db");
     Preferences::Use(prefs_.get());
+    Clock::Use(RunClock(options_));
+    notifications_ = std::make_unique<DesktopNotifications>(prefs_->file());
+    Notifications::Use(notifications_.get());
 
     RegisterAllComponents();
     GameConfig config = GameConfig::Load();
@@ -104,6 +117,7 @@ GameSession::~GameSession() {
     for (auto& system : systems_) world_->RemoveSystem(system.get());
     systems_.clear();
     world_.reset();
+    Notifications::Use(nullptr);
     services_.reset();
     Preferences::Use(nullptr);
     DataFolder::SetRoot({});

@@ -3,6 +3,7 @@
 // its scenes, the front end, and the frame loop (fixed 1/60 s frames when headless).
 #include <memory>
 
+#include "engine/platform/desktop_notifications.hpp"
 #include "engine/platform/front_end.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/scene_library.hpp"
@@ -37,6 +38,7 @@ class GameSession {
 
     RunOptions options_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<DesktopNotifications> notifications_;
     std::unique_ptr<World> world_;
     // Physics, animation, particles, audio: removed and destroyed before the world.
     std::vector<std::unique_ptr<WorldSystem>> systems_;

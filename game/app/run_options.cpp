@@ -6,7 +6,8 @@ namespace vh {
 
 const char* RunOptionsUsage() {
     return "usage: vornhold [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
-           "                [--frames N] [--input FILE] [--dump FILE|-] [--screenshot FILE]\n";
+           "                [--frames N] [--input FILE] [--dump FILE|-] [--screenshot FILE]\n"
+           "                [--clock YYYY-MM-DDTHH:MM[:SS] | +N(d|h|m|s) | -N(d|h|m|s)]\n";
 }
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
@@ -38,6 +39,17 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
             if (!value(o.dumpFile)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotFile)) return std::nullopt;
+        } else if (a == "--clock") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            o.clock = Clock::ParseSetting(text);
+            if (!o.clock) {
+                error =
+                    "--clock needs a local time such as 2024-05-01T09:00 or a shift such "
+                    "as +30h, got \"" +
+                    text + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--frames") {
             std::string n;
             if (!value(n)) return std::nullopt;

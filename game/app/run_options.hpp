@@ -1,10 +1,12 @@
 #pragma once
 // Command line of the game binary:
 //   vornhold [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--frames N]
-//            [--input FILE] [--dump FILE|-] [--screenshot FILE]
+//            [--input FILE] [--dump FILE|-] [--screenshot FILE] [--clock TIME]
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/platform/clock.hpp"
 
 namespace vh {
 
@@ -17,6 +19,8 @@ struct RunOptions {
     std::string inputFile;
     std::string dumpFile;  // "-" = standard output
     std::string screenshotFile;
+    // The local clock for the run: pinned at a moment or the real one shifted.
+    std::optional<Clock::Setting> clock;
     bool help = false;
 };
 

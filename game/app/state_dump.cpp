@@ -1,6 +1,8 @@
 #include "game/app/state_dump.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/platform/clock.hpp"
+#include "engine/platform/notifications.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
@@ -60,6 +62,12 @@ json DumpState(World& world, const PreferenceStore& prefs) {
     json p = json::object();
     for (const auto& e : prefs.Entries()) std::visit([&](const auto& v) { p[e.key] = v; }, e.value);
     j["prefs"] = std::move(p);
+    json reminders = json::array();
+    for (const auto& r : Notifications::Current().Scheduled())
+        reminders.push_back({{"due", Clock::Format(r.dueTicks)},
+                             {"title", r.notification.title},
+                             {"message", r.notification.message}});
+    j["reminders"] = std::move(reminders);
     json log = json::array();
     for (const auto& line : Log::Lines())
         log.push_back({{"level", ToString(line.level)}, {"text", line.text}});

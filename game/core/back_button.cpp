@@ -1,10 +1,12 @@
 #include "game/core/back_button.hpp"
 
+#include "engine/anim/animator.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/ui/ui_actions.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/gameplay/open_popups.hpp"
+#include "game/core/scene_loading_manager.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/popup_manager.hpp"
@@ -13,29 +15,40 @@ namespace vh {
 
 void BackButton::Update() {
     if (!world().input.KeyWentDown("Escape")) return;
+    // Behind the loading screen a pause would stop the warm-up that ends it.
+    if (SceneLoadingManager::changingScene) return;
     GameManager* gm = GameManager::gm.get();
-    if (!gm) return;
+    if (!gm || !gm->popup) return;
     if (gm->mm)
-        InMainMenu();
+        InMainMenu(*gm);
     else if (gm->lm)
-        InLevel();
+        InLevel(*gm);
 }
 
-// Closing popups and the shop comes with those screens; the quit question is asked for.
-void BackButton::InMainMenu() {
-    if (OpenPopupCount() > 0 && timesPressed == 0) return;
+void BackButton::InMainMenu(GameManager& gm) {
+    PopupManager& popups = *gm.popup;
+    if (popups.OpenCount() > 0 && timesPressed == 0) {
+        popups.ClosePopup(popups.mostRecentPopup.get());
+        return;
+    }
+    MainMenuManager& menu = *gm.mm;
+    if (menu.mainMenuAnim && menu.mainMenuAnim->GetBool("Shop")) {
+        UiActions::Invoke("MainMenuUI.Shop", &menu.gameObject(), "");
+        return;
+    }
     if (timesPressed != 0) {
         Application::Quit();
         return;
     }
-    if (GameManager::gm->popup) GameManager::gm->popup->Popup("quit");
+    popups.Popup("quit");
     ++timesPressed;
 }
 
-void BackButton::InLevel() {
-    GameManager& gm = *GameManager::gm;
-    if (OpenPopupCount() > 0) return;
-    if (gm.paused || gm.lm->gameOver)
+void BackButton::InLevel(GameManager& gm) {
+    PopupManager& popups = *gm.popup;
+    if (popups.OpenCount() > 0)
+        popups.ClosePopup(popups.mostRecentPopup.get());
+    else if (gm.paused || gm.lm->gameOver)
         gm.Resume();
     else
         gm.Pause();

@@ -1,10 +1,13 @@
 #pragma once
 // The platform's back key (Escape on the desktop): in the main menu it closes the newest
 // popup, closes the shop, or asks before quitting and quits on a second press; in a level
-// it closes the newest popup or pauses and resumes.
+// it closes the newest popup or pauses and resumes. While a scene is changing it does
+// nothing.
 #include "engine/scene/component.hpp"
 
 namespace vh {
+
+class GameManager;
 
 class BackButton : public Behaviour {
   public:
@@ -15,8 +18,8 @@ class BackButton : public Behaviour {
     void Reflect(Reflector& r) override;
 
   private:
-    void InMainMenu();
-    void InLevel();
+    void InMainMenu(GameManager& gm);
+    void InLevel(GameManager& gm);
 };
 
 }  // namespace vh

@@ -7,8 +7,12 @@
 #include "game/camera/camera_movement.hpp"
 #include "game/camera/clouds.hpp"
 #include "game/core/back_button.hpp"
+#include "game/core/credits_controls.hpp"
+#include "game/core/credits_scroll.hpp"
+#include "game/core/credits_ui.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/launch_manager.hpp"
+#include "game/core/options_ui.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/gameplay/coin_pickup.hpp"
 #include "game/gameplay/enemy.hpp"
@@ -44,6 +48,12 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<LaunchManager>("LaunchManager");
     r.Add<SceneLoadingManager>("SceneLoadingManager");
     r.Add<BackButton>("BackButton");
+    r.Add<OptionsUI>("OptionsUI");
+    OptionsUI::RegisterActions();
+    r.Add<CreditsUI>("CreditsUI");
+    CreditsUI::RegisterActions();
+    r.Add<CreditsScroll>("CreditsScroll");
+    r.Add<CreditsControls>("CreditsControls");
     // Level play
     r.Add<LevelManager>("LevelManager");
     r.Add<ScoreIndicator>("ScoreIndicator");

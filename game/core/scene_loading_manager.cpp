@@ -10,12 +10,14 @@ namespace vh {
 bool SceneLoadingManager::loading = false;
 bool SceneLoadingManager::loaded = false;
 std::string SceneLoadingManager::newSceneName;
+bool SceneLoadingManager::changingScene = false;
 
 void SceneLoadingManager::LoadScene(const std::string& name) {
     World& world = World::Current();
     Application::backgroundLoadingPriority = LoadingPriority::High;
     world.scenes().LoadScene("LoadingScene", LoadMode::Single);
     newSceneName = name;
+    changingScene = true;
     world.time.timeScale = 1;
     if (GameManager::gm) GameManager::gm->paused = false;
 }
@@ -44,12 +46,14 @@ Co SceneLoadingManager::LoadAsync(std::string sceneName) {
     world().scenes().SetActiveScene(sceneName);
     world().scenes().UnloadSceneAsync("LoadingScene");
     loaded = false;
+    changingScene = false;
 }
 
 void SceneLoadingManager::Reflect(Reflector& r) {
     r.Field("loading", loading);
     r.Field("loaded", loaded);
     r.Field("newSceneName", newSceneName);
+    r.Field("changingScene", changingScene);
     r.Field("progressBar", progressBar);
     float progress = operation ? operation->progress : 0.f;
     r.Field("progress", progress);

@@ -19,6 +19,8 @@ class SceneLoadingManager : public Behaviour {
     // The new scene's controller reports ready.
     static bool loaded;
     static std::string newSceneName;
+    // From a LoadScene call until its scene is shown and the loading scene has gone.
+    static bool changingScene;
 
     std::shared_ptr<AsyncOperation> operation;
     Ref<LoadingBar> progressBar;  // the loading screen's bar, if it has one

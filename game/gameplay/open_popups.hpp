@@ -2,8 +2,7 @@
 
 namespace vh {
 
-// How many popups are open: the popups live under the popup canvas "PopupUI" of the
-// application-wide object; a popup being closed counts no more.
+// How many popups are open, shown or waiting in the queue; a closed one counts no more.
 int OpenPopupCount();
 
 }  // namespace vh

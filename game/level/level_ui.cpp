@@ -1,7 +1,6 @@
 #include "game/level/level_ui.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/platform/application.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
@@ -13,18 +12,19 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/menus/popup_manager.hpp"
 #include "game/progress/levels_manager.hpp"
 #include "game/services/google_play_manager.hpp"
 
 namespace vh {
 namespace {
-bool IsWebAddress(const std::string& link) {
-    return link.starts_with("https://") || link.starts_with("http://");
-}
-
 // Screens that arrive with later parts of the game (popups, sharing, the games service).
 void NotAvailableYet(const std::string& what) {
     Log::Info(what + " is not available yet");
+}
+
+void OpenPopup(const std::string& kind) {
+    if (GameManager::gm && GameManager::gm->popup) GameManager::gm->popup->Popup(kind);
 }
 }  // namespace
 
@@ -39,23 +39,6 @@ void LevelUI::Start() {
         gm->sound->soundIcon = soundIcon;
         gm->sound->RefreshIcons();
     }
-}
-
-void LevelUI::PlaySfx(const std::string& sfxName) {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx(sfxName, 1);
-}
-
-void LevelUI::PlayUISFX() {
-    PlaySfx("UISFX");
-}
-
-void LevelUI::OpenLink(const std::string& link) {
-    PlayUISFX();
-    if (!IsWebAddress(link)) {
-        Log::Warning("Link \"" + link + "\" is not a web address; not opened");
-        return;
-    }
-    Application::OpenURL(link);
 }
 
 void LevelUI::Pause() {
@@ -89,22 +72,12 @@ void LevelUI::Restart() {
 
 void LevelUI::Options() {
     PlayUISFX();
-    NotAvailableYet("The options popup");
+    OpenPopup("options");
 }
 
 void LevelUI::MainMenu() {
     PlayUISFX();
     SceneLoadingManager::LoadScene("MainMenu");
-}
-
-void LevelUI::ToggleMusicMute() {
-    PlayUISFX();
-    if (GameManager::gm && GameManager::gm->music) GameManager::gm->music->ToggleMute();
-}
-
-void LevelUI::ToggleSoundMute() {
-    PlayUISFX();
-    if (GameManager::gm && GameManager::gm->sound) GameManager::gm->sound->ToggleMute();
 }
 
 void LevelUI::ShareScore() {
@@ -134,26 +107,22 @@ void LevelUI::OpenAchievements() {
 
 void LevelUI::BuyCoins() {
     PlayUISFX();
-    NotAvailableYet("The coins popup");
+    OpenPopup("coins");
 }
 
 void LevelUI::BuySuperCoins() {
     PlayUISFX();
-    NotAvailableYet("The super coins popup");
+    OpenPopup("superCoins");
 }
 
 void LevelUI::RegisterActions() {
-    UiActions::Register("LevelUI.PlaySfx", &LevelUI::PlaySfx);
-    UiActions::Register("LevelUI.PlayUISFX", &LevelUI::PlayUISFX);
-    UiActions::Register("LevelUI.OpenLink", &LevelUI::OpenLink);
+    RegisterShared("LevelUI");
     UiActions::Register("LevelUI.Pause", &LevelUI::Pause);
     UiActions::Register("LevelUI.Resume", &LevelUI::Resume);
     UiActions::Register("LevelUI.Continue", &LevelUI::Continue);
     UiActions::Register("LevelUI.Restart", &LevelUI::Restart);
     UiActions::Register("LevelUI.Options", &LevelUI::Options);
     UiActions::Register("LevelUI.MainMenu", &LevelUI::MainMenu);
-    UiActions::Register("LevelUI.ToggleMusicMute", &LevelUI::ToggleMusicMute);
-    UiActions::Register("LevelUI.ToggleSoundMute", &LevelUI::ToggleSoundMute);
     UiActions::Register("LevelUI.ShareScore", &LevelUI::ShareScore);
     UiActions::Register("LevelUI.OpenLeaderboard", &LevelUI::OpenLeaderboard);
     UiActions::Register("LevelUI.OpenAchievements", &LevelUI::OpenAchievements);

@@ -3,24 +3,20 @@
 // which handler is set in the level scene; most play the UI sound first.
 #include <string>
 
-#include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
+#include "game/ui/ui_handlers.hpp"
 
 namespace vh {
 
 class Image;
 
-class LevelUI : public Behaviour {
+class LevelUI : public UiHandlers {
   public:
     // The pause screen's mute icons; shown to the players so a toggle redraws them.
     Ref<Image> musicIcon;
     Ref<Image> soundIcon;
 
     void Start() override;
-    void PlaySfx(const std::string& sfxName);
-    void PlayUISFX();
-    // Only web addresses (http, https) are handed to the platform.
-    void OpenLink(const std::string& link);
     void Pause();
     void Resume();
     // Loads the next level when it is open and in the build; otherwise only the UI sound
@@ -29,8 +25,6 @@ class LevelUI : public Behaviour {
     void Restart();
     void Options();
     void MainMenu();
-    void ToggleMusicMute();
-    void ToggleSoundMute();
     void ShareScore();
     void OpenLeaderboard();
     void OpenAchievements();

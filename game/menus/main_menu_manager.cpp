@@ -1,13 +1,34 @@
 #include "game/menus/main_menu_manager.hpp"
 
+#include "engine/anim/animator.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/serial/reflect.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/levels_manager.hpp"
 
 namespace vh {
+
+void MainMenuManager::Awake() {
+    FindVariables();
+}
+
+void MainMenuManager::FindVariables() {
+    mainMenuUI = gameObject().Find("MainMenuUI");
+    mainMenuAnim = mainMenuUI ? mainMenuUI->GetComponent<Animator>() : nullptr;
+}
+
+void MainMenuManager::RefreshNavbar() {
+    GameManager* gm = GameManager::gm.get();
+    if (!mainMenuUI || !gm) return;
+    for (auto [path, value] : {std::pair{"NavBar/Coins/CoinsText", gm->coins},
+                               std::pair{"NavBar/SuperCoins/SuperCoinsText", gm->superCoins}})
+        if (GameObject* o = mainMenuUI->Find(path))
+            if (auto* label = o->GetComponent<Text>()) label->text = std::to_string(value);
+}
 
 void MainMenuManager::Start() {
     StartCoroutine(LoadVariables());
@@ -38,6 +59,11 @@ Co MainMenuManager::LoadVariables() {
         if (gm->popup) gm->popup->CheckDailyReward();
         gm->menuLoaded = true;
     }
+}
+
+void MainMenuManager::Reflect(Reflector& r) {
+    r.Field("mainMenuUI", mainMenuUI);
+    r.Field("mainMenuAnim", mainMenuAnim);
 }
 
 }  // namespace vh

@@ -3,17 +3,25 @@
 // loading scene and then releases it; runs the daily-reward check on the first menu of a
 // run.
 #include "engine/scene/component.hpp"
+#include "engine/scene/game_object.hpp"
 
 namespace vh {
 
+class Animator;
+
 class MainMenuManager : public Behaviour {
   public:
+    Ref<GameObject> mainMenuUI;
+    Ref<Animator> mainMenuAnim;
+
+    void Awake() override;
     void Start() override;
+    void FindVariables();
     // Builds the level selection, then releases the loading scene.
     Co LoadVariables();
-    // Redraw the balances and re-offer (or hide) the watch-ad button; the menu's screens
-    // that show them arrive with the shop.
-    void RefreshNavbar() {}
+    // Redraws the two balances of the navigation bar.
+    void RefreshNavbar();
+    void Reflect(Reflector& r) override;
     void RefreshBottom() {}
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/storage/preferences.hpp"
 #include "game/camera/announcement_text.hpp"
+#include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
 #include "tests/game/camera/presentation_fixture.hpp"
@@ -151,7 +152,8 @@ TEST_F(CameraMovementTest, SwipeStopsAtTheMapLimitsAndWhenAPopupOpens) {
     movement().FixedUpdate();
     EXPECT_FLOAT_EQ(cameraPos().x, 0);  // mapLimits.x
 
-    t.world.CreateObject("Popup", gm().gameObject().Find("PopupUI"));
+    gm().popup->popupList.emplace_back(
+        t.world.CreateObject("info(0)", gm().gameObject().Find("PopupUI")));
     t.world.input.SetPointer({0, 360});
     movement().FixedUpdate();
     EXPECT_FALSE(movement().canSwipe);
@@ -294,7 +296,8 @@ TEST_P(ShopSuggestionTest, SuggestsTheForkOnceRightAfterThePan) {
     PlayIntro();
     t.Frames(60);
     EXPECT_EQ(movement().shopItemPopupShown, c.suggested);
-    EXPECT_EQ(t.LogContains("Popup \"shopItem\" requested"), c.suggested);
+    GameObject* offer = gm().popup->mostRecentPopup.get();
+    EXPECT_EQ(offer && offer->name == "shopItem(0)", c.suggested);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShopSuggestionTest,

@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "game/menus/popup_manager.hpp"
 #include "tests/game/gameplay/gameplay_fixture.hpp"
 
 namespace vh::test {
@@ -46,7 +47,9 @@ TEST_F(SpearManagerTest, OnlyAReleaseWhileAimingInTheAimingAreaThrows) {
          {-3, -0.5f},
          false,
          [](SpearManager& sm) {
-             sm.world().CreateObject("info(0)", GameManager::gm->gameObject().Find("PopupUI"));
+             PopupManager& popups = *GameManager::gm->popup;
+             popups.popupList.emplace_back(
+                 sm.world().CreateObject("info(0)", popups.gameObject().Find("PopupUI")));
          }},
     };
     for (const AimCase& c : cases) {

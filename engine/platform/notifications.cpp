@@ -1,0 +1,20 @@
+#include "engine/platform/notifications.hpp"
+
+#include "engine/platform/desktop_notifications.hpp"
+
+namespace vh {
+namespace {
+NotificationScheduler* g_current = nullptr;
+}  // namespace
+
+void Notifications::Use(NotificationScheduler* scheduler) {
+    g_current = scheduler;
+}
+
+NotificationScheduler& Notifications::Current() {
+    if (g_current) return *g_current;
+    static DesktopNotifications fallback;
+    return fallback;
+}
+
+}  // namespace vh

@@ -1,0 +1,98 @@
+#include "game/menus/confirm_popup.hpp"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "game/audio/sound_manager.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/menus/currencies.hpp"
+#include "game/menus/popup_manager.hpp"
+#include "game/menus/progress_reset.hpp"
+
+namespace vh {
+namespace {
+
+std::vector<std::string> Fields(const std::string& request) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t bar; (bar = request.find('|', start)) != std::string::npos; start = bar + 1)
+        fields.push_back(request.substr(start, bar - start));
+    fields.push_back(request.substr(start));
+    return fields;
+}
+
+std::optional<int> Whole(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+GameObject* Ask(PopupManager& popups, const std::string& question, const std::string& yes,
+                PopupManager::ActionDelegate action) {
+    GameObject* popup = popups.Copy(popups.defaultPopup);
+    if (popup)
+        popups.SetUpPopup(*popup, question, yes, std::move(action), "Close", {}, "", {}, true);
+    return popup;
+}
+
+GameObject* CoinPack(PopupManager& popups, const std::vector<std::string>& fields) {
+    std::optional<int> amount = fields.size() == 3 ? Whole(fields[1]) : std::nullopt;
+    std::optional<int> price = fields.size() == 3 ? Whole(fields[2]) : std::nullopt;
+    if (!amount || !price) return nullptr;
+    Ref<PopupManager> self(&popups);
+    return Ask(
+        popups,
+        "Are you sure you want to buy " + fields[1] + " coins for " + fields[2] + " supercoins?",
+        "Buy", [self, amount = *amount, price = *price] {
+            if (self) ConfirmPopup::BuyCoinPack(*self, amount, price);
+        });
+}
+
+}  // namespace
+
+GameObject* ConfirmPopup::Build(PopupManager& popups, const std::string& request) {
+    const std::vector<std::string> fields = Fields(request);
+    GameObject* popup = nullptr;
+    if (fields[0] == "coins")
+        popup = CoinPack(popups, fields);
+    else if (fields[0] == "reset")
+        popup = Ask(popups,
+                    "Reset all progress?<br>Your coins, super coins, level scores and shop "
+                    "items will be lost.",
+                    "Reset", [] { ProgressReset::Run(); });
+    if (!popup && popups.defaultPopup)
+        Log::Warning("Confirmation \"" + request +
+                     "\" is not a request the game knows; "
+                     "nothing opened");
+    return popup;
+}
+
+void ConfirmPopup::BuyCoinPack(PopupManager& popups, int amount, int price) {
+    GameManager* gm = GameManager::gm.get();
+    if (!gm) return;
+    if (gm->superCoins < price) {
+        NotEnoughSuperCoins(popups);
+        return;
+    }
+    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Coin", 1);
+    gm->coins += amount;
+    gm->superCoins -= price;
+    StoreAndShowCurrencies();
+    popups.RefreshAmount(popups.coinsIAPPopup.get());
+    popups.coinsIAPPopup = nullptr;
+}
+
+void ConfirmPopup::NotEnoughSuperCoins(PopupManager& popups) {
+    Ref<PopupManager> self(&popups);
+    popups.Popup(
+        "info", "Not enough super coins!", true,
+        [self] {
+            if (self) self->Popup("superCoins", "", true);
+        },
+        "Get coins");
+}
+
+}  // namespace vh

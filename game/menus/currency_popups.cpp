@@ -1,0 +1,116 @@
+#include "game/menus/currency_popups.hpp"
+
+#include <charconv>
+#include <optional>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/text.hpp"
+#include "game/audio/sound_manager.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/menus/confirm_popup.hpp"
+#include "game/menus/popup_manager.hpp"
+#include "game/menus/popup_parts.hpp"
+#include "game/services/ads_manager.hpp"
+
+namespace vh {
+namespace {
+
+constexpr const char* kFree = "Free";
+
+// The whole number a label begins with.
+std::optional<int> LeadingNumber(GameObject& row, const char* path) {
+    Text* label = PopupText(row, path);
+    if (!label) return std::nullopt;
+    int value = 0;
+    const std::string& text = label->text;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc() && value >= 0) return value;
+    Log::Warning("Currency row \"" + row.name + "\": \"" + text + "\" is not an amount");
+    return std::nullopt;
+}
+
+bool VideoReady() {
+    return AdsManager::ads && AdsManager::ads->RewardedAdLoaded();
+}
+
+void OfferVideo(GameObject& popup, GameObject& row, bool superCoins) {
+    AdsManager* ads = AdsManager::ads.get();
+    std::optional<int> amount = LeadingNumber(row, "Info/AmountText");
+    if (!ads || !amount) return;
+    ads->currentPopupObj = &popup;
+    ads->currentlySupercoins = superCoins;
+    ads->currentReward = *amount;
+    ads->ShowRewardedAd();
+}
+
+void OfferPack(PopupManager& popups, GameObject& popup, GameObject& row) {
+    std::optional<int> price = LeadingNumber(row, "Price/PriceText");
+    std::optional<int> amount = LeadingNumber(row, "Info/AmountText");
+    GameManager* gm = GameManager::gm.get();
+    if (!gm || !price || !amount) return;
+    if (gm->superCoins < *price) {
+        ConfirmPopup::NotEnoughSuperCoins(popups);
+        return;
+    }
+    popups.coinsIAPPopup = &popup;
+    popups.Popup("confirm", "coins|" + std::to_string(*amount) + "|" + std::to_string(*price),
+                 true);
+}
+
+// Hides the video rows while no video is ready and binds every row's price button.
+GameObject* CurrencyPopup(PopupManager& popups, const PrefabRef& popupTemplate, bool superCoins) {
+    GameObject* popup = popups.Copy(popupTemplate);
+    if (!popup) return nullptr;
+    CurrencyPopups::RefreshAmount(popup);
+    OnPopupClick(*popup, "Placeholder/Close", popups.Closing(*popup, true));
+    GameObject* rows = PopupPart(*popup, "Placeholder/IAPScroll/IAP");
+    if (!rows) return popup;
+    for (const auto& child : rows->children()) {
+        GameObject& row = *child;
+        Text* price = PopupText(row, "Price/PriceText");
+        const bool free = price && price->text == kFree;
+        if (free && !VideoReady()) row.SetActive(false);
+        if (!free && superCoins) continue;
+        Ref<PopupManager> self(&popups);
+        Ref<GameObject> popupRef(popup), rowRef(&row);
+        OnPopupClick(row, "Price", [self, popupRef, rowRef, free, superCoins] {
+            if (!self || !popupRef || !rowRef) return;
+            if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
+            if (free)
+                OfferVideo(*popupRef, *rowRef, superCoins);
+            else
+                OfferPack(*self, *popupRef, *rowRef);
+        });
+    }
+    return popup;
+}
+
+}  // namespace
+
+GameObject* CurrencyPopups::Coins(PopupManager& popups) {
+    return CurrencyPopup(popups, popups.coinsPopup, false);
+}
+
+GameObject* CurrencyPopups::SuperCoins(PopupManager& popups) {
+    return CurrencyPopup(popups, popups.supercoinsPopup, true);
+}
+
+GameObject* CurrencyPopups::Promo(PopupManager& popups) {
+    GameObject* popup = popups.Copy(popups.promoPopup);
+    if (!popup) return nullptr;
+    popups.SetUpPopup(*popup, "", "Submit", {}, "Close", {}, "", {}, true);
+    return popup;
+}
+
+void CurrencyPopups::RefreshAmount(GameObject* popup) {
+    GameManager* gm = GameManager::gm.get();
+    if (!popup || !gm) return;
+    if (popup->Find("Placeholder/SuperCoins"))
+        SetPopupText(*popup, "Placeholder/SuperCoins/SuperCoinsText",
+                     std::to_string(gm->superCoins));
+    else if (popup->Find("Placeholder/Coins"))
+        SetPopupText(*popup, "Placeholder/Coins/CoinsText", std::to_string(gm->coins));
+}
+
+}  // namespace vh
