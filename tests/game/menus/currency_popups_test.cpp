@@ -1,0 +1,104 @@
+#include "game/menus/currency_popups.hpp"
+
+#include "tests/game/menus/popup_fixture.hpp"
+
+namespace vh::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class CurrencyPopupsTest : public PopupTest {
+  protected:
+    void Balances(int coins, int superCoins) {
+        gm().coins = coins;
+        gm().superCoins = superCoins;
+    }
+    // The coin packs of the coins popup: its rows after the video one.
+    const char* Pack(int i) {
+        return i == 1 ? "Placeholder/IAPScroll/IAP/Row1/Price"
+                      : "Placeholder/IAPScroll/IAP/Row2/Price";
+    }
+};
+
+TEST_F(CurrencyPopupsTest, WithoutAVideoReadyTheFreeRowsAreHidden) {
+    popups().Popup("coins");
+    popups().Popup("superCoins", "", true);
+    EXPECT_FALSE(Part("coins(0)", "Placeholder/IAPScroll/IAP/Row0").activeSelf());
+    EXPECT_TRUE(Part("coins(0)", "Placeholder/IAPScroll/IAP/Row1").activeSelf());
+    EXPECT_FALSE(Part("superCoins(1)", "Placeholder/IAPScroll/IAP/Row0").activeSelf());
+}
+
+TEST_F(CurrencyPopupsTest, EachCurrencyPopupShowsItsBalance) {
+    Balances(1234, 56);
+    popups().Popup("coins");
+    popups().Popup("superCoins", "", true);
+    EXPECT_EQ(TextOf("coins(0)", "Placeholder/Coins/CoinsText"), "1234");
+    EXPECT_EQ(TextOf("superCoins(1)", "Placeholder/SuperCoins/SuperCoinsText"), "56");
+}
+
+TEST_F(CurrencyPopupsTest, AConfirmedPackPaysStoresAndRefreshesTheOpenCoinsPopup) {
+    Balances(100, 12);
+    popups().Popup("coins");
+    Click("coins(0)", Pack(1));  // 1000 coins for 5 super coins
+    EXPECT_EQ(List(), (Names{"coins(0)", "confirm(1)"}));
+    EXPECT_EQ(TextOf("confirm(1)", "Placeholder/Description"),
+              "Are you sure you want to buy 1000 coins for 5 supercoins?");
+    Click("confirm(1)", "Placeholder/Action1");  // "Buy"
+    EXPECT_EQ(gm().coins, 1100);
+    EXPECT_EQ(gm().superCoins, 7);
+    EXPECT_EQ(prefs.GetInt("Coins"), 1100);
+    EXPECT_EQ(prefs.GetInt("SuperCoins"), 7);
+    EXPECT_EQ(TextOf("coins(0)", "Placeholder/Coins/CoinsText"), "1100");
+    EXPECT_EQ(List(), Names{"coins(0)"});
+    EXPECT_FALSE(popups().coinsIAPPopup);
+}
+
+TEST_F(CurrencyPopupsTest, ClosingTheConfirmationBuysNothing) {
+    Balances(0, 12);
+    popups().Popup("coins");
+    Click("coins(0)", Pack(1));
+    Click("confirm(1)", "Placeholder/Action2");  // "Close"
+    EXPECT_EQ(gm().coins, 0);
+    EXPECT_EQ(gm().superCoins, 12);
+    EXPECT_EQ(popups().coinsIAPPopup.get(), popups().popupList[0].get());
+}
+
+TEST_F(CurrencyPopupsTest, TooFewSuperCoinsLeadToTheSuperCoinsPopupOnTop) {
+    Balances(0, 4);
+    popups().Popup("coins");
+    Click("coins(0)", Pack(1));
+    EXPECT_EQ(List(), (Names{"coins(0)", "info(1)"}));
+    EXPECT_EQ(TextOf("info(1)", "Placeholder/Description"), "Not enough super coins!");
+    EXPECT_EQ(TextOf("info(1)", "Placeholder/Action1/Action1Text"), "Get coins");
+    Click("info(1)", "Placeholder/Action1");
+    EXPECT_EQ(List(), (Names{"coins(0)", "superCoins(2)"}));
+    EXPECT_EQ(gm().superCoins, 4);
+}
+
+// Two confirmations opened one after the other out of the same balance: the second one
+// finds the balance spent and pays nothing.
+TEST_F(CurrencyPopupsTest, NoBalanceGoesBelowZeroWhenTwoPacksAreConfirmed) {
+    Balances(0, 12);
+    popups().Popup("coins");
+    Click("coins(0)", Pack(2));  // 2500 for 10
+    Click("coins(0)", Pack(2));
+    EXPECT_EQ(List(), (Names{"coins(0)", "confirm(1)", "confirm(2)"}));
+    Click("confirm(2)", "Placeholder/Action1");
+    Click("confirm(1)", "Placeholder/Action1");
+    EXPECT_EQ(gm().coins, 2500);
+    EXPECT_EQ(gm().superCoins, 2);
+    EXPECT_EQ(prefs.GetInt("SuperCoins"), 2);
+    EXPECT_EQ(TextOf(List().back(), "Placeholder/Description"), "Not enough super coins!");
+}
+
+TEST_F(CurrencyPopupsTest, ABrokenRequestOpensNothingAndSaysSo) {
+    for (const char* request : {"coins|many|5", "coins|1000", "shopping|x"}) {
+        SCOPED_TRACE(request);
+        popups().Popup("confirm", request, true);
+        EXPECT_TRUE(List().empty());
+        EXPECT_TRUE(t.LogContains("Confirmation \"" + std::string(request) + "\""));
+    }
+}
+
+}  // namespace
+}  // namespace vh::test

@@ -1,0 +1,62 @@
+#include "game/menus/progress_reset.hpp"
+
+#include "engine/scene/world.hpp"
+#include "game/audio/music_manager.hpp"
+#include "tests/game/menus/popup_fixture.hpp"
+
+namespace vh::test {
+namespace {
+
+using ProgressResetTest = PopupTest;
+
+TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgain) {
+    const std::vector<std::pair<const char*, int>> kept = {
+        {"MusicMuted", 1},      {"SoundMuted", 1},      {"Rated", 1},
+        {"RateCooldown", 3},    {"FirstLaunch", 1},     {"FirstGoogleAutoLogin", 1},
+        {"GoogleAutoLogin", 0}, {"achievement_1up", 1}, {"achievement_welcome", 1}};
+    for (auto [key, value] : kept) prefs.SetInt(key, value);
+    prefs.SetString("Language", "German");
+    prefs.SetInt("Stage0Score", 900);
+    prefs.SetString("spearTip", "1_fork");
+    prefs.SetString("Music", "Stage2");
+    prefs.SetString("LastOpened", "638000000000000000");
+    prefs.SetInt("DaysInRow", 4);
+    gm().coins = 500;
+    gm().superCoins = 7;
+    gm().SaveCoins();
+    Ref<GameManager> before(&gm());
+    gm().music->ChangeMusicArray("Stage2");  // a fade of the old player is under way
+    const CoHandle oldFade = gm().music->changeMusicCo;
+    ASSERT_TRUE(t.world.coroutines.IsRunning(oldFade));
+
+    popups().Popup("confirm", "reset", true);
+    Click("confirm(0)", "Placeholder/Action1");  // "Reset"
+    for (int i = 0; i < 900; ++i) {
+        t.Frames(1);
+        Scene* active = t.world.scenes().GetActiveScene();
+        if (active && active->name() == "MainMenu" && !SceneLoadingManager::changingScene) break;
+    }
+
+    ASSERT_EQ(t.world.scenes().GetActiveScene()->name(), "MainMenu");
+    EXPECT_FALSE(before);
+    EXPECT_EQ(t.world.FindAllWithTag("GameManager").size(), 1u);
+    EXPECT_FALSE(t.world.coroutines.IsRunning(oldFade));
+    EXPECT_EQ(gm().coins, 0);
+    EXPECT_EQ(gm().superCoins, 0);
+    EXPECT_EQ(prefs.GetInt("Coins"), 0);
+    EXPECT_EQ(prefs.GetInt("SuperCoins"), 0);
+    EXPECT_EQ(prefs.GetInt("Stage0Score"), 0);
+    EXPECT_EQ(prefs.GetString("spearTip"), "1_default");
+    EXPECT_EQ(prefs.GetString("spearHandle"), "2_default");
+    EXPECT_EQ(prefs.GetString("spearEnd"), "3_default");
+    EXPECT_EQ(prefs.GetString("Music"), "Stage1");
+    EXPECT_EQ(gm().music->currentArrayName, "Stage1");
+    // The streak starts again, with the popup of day 1: this is not the first run.
+    EXPECT_EQ(prefs.GetInt("DaysInRow"), 1);
+    EXPECT_EQ(List(), std::vector<std::string>{"daily(0)"});
+    for (auto [key, value] : kept) EXPECT_EQ(prefs.GetInt(key), value) << key;
+    EXPECT_EQ(prefs.GetString("Language"), "German");
+}
+
+}  // namespace
+}  // namespace vh::test
