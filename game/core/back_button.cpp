@@ -4,11 +4,11 @@
 #include "engine/platform/application.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
-#include "engine/ui/ui_actions.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/menus/main_menu_manager.hpp"
+#include "game/menus/main_menu_ui.hpp"
 #include "game/menus/popup_manager.hpp"
 
 namespace vh {
@@ -32,8 +32,9 @@ void BackButton::InMainMenu(GameManager& gm) {
         return;
     }
     MainMenuManager& menu = *gm.mm;
-    if (menu.mainMenuAnim && menu.mainMenuAnim->GetBool("Shop")) {
-        UiActions::Invoke("MainMenuUI.Shop", &menu.gameObject(), "");
+    auto* handlers = menu.gameObject().GetComponent<MainMenuUI>();
+    if (handlers && menu.mainMenuAnim && menu.mainMenuAnim->GetBool("Shop")) {
+        handlers->Shop();
         return;
     }
     if (timesPressed != 0) {

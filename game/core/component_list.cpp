@@ -29,6 +29,7 @@
 #include "game/localization/localization_manager.hpp"
 #include "game/localization/localized_text.hpp"
 #include "game/menus/main_menu_manager.hpp"
+#include "game/menus/main_menu_ui.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
@@ -78,6 +79,8 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<LevelsManager>("LevelsManager");
     // Menus
     r.Add<MainMenuManager>("MainMenuManager");
+    r.Add<MainMenuUI>("MainMenuUI");
+    MainMenuUI::RegisterActions();
     r.Add<PopupManager>("PopupManager");
     // Audio
     r.Add<MusicManager>("MusicManager");

@@ -15,11 +15,6 @@ namespace vh {
 namespace {
 constexpr float kDimmedAlpha = 100.f / 255.f;
 
-void OpenPopup(const std::string& kind, const std::string& info, bool forceShow) {
-    if (GameManager::gm && GameManager::gm->popup)
-        GameManager::gm->popup->Popup(kind, info, forceShow);
-}
-
 bool SignedIn() {
     return GameManager::gm && GameManager::gm->googleConnected;
 }

@@ -23,9 +23,6 @@ void NotAvailableYet(const std::string& what) {
     Log::Info(what + " is not available yet");
 }
 
-void OpenPopup(const std::string& kind) {
-    if (GameManager::gm && GameManager::gm->popup) GameManager::gm->popup->Popup(kind);
-}
 }  // namespace
 
 void LevelUI::Start() {

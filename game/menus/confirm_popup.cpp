@@ -7,9 +7,11 @@
 #include "engine/core/log.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/gameplay/achievements.hpp"
 #include "game/menus/currencies.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/menus/progress_reset.hpp"
+#include "game/progress/items_manager.hpp"
 
 namespace vh {
 namespace {
@@ -31,11 +33,28 @@ std::optional<int> Whole(const std::string& text) {
 }
 
 GameObject* Ask(PopupManager& popups, const std::string& question, const std::string& yes,
-                PopupManager::ActionDelegate action) {
+                PopupManager::ActionDelegate action, bool closesItself = true) {
     GameObject* popup = popups.Copy(popups.defaultPopup);
     if (popup)
-        popups.SetUpPopup(*popup, question, yes, std::move(action), "Close", {}, "", {}, true);
+        popups.SetUpPopup(*popup, question, yes, std::move(action), "Close", {}, "", {},
+                          closesItself);
     return popup;
+}
+
+GameObject* ShopItem(PopupManager& popups, const std::vector<std::string>& fields) {
+    GameManager* gm = GameManager::gm.get();
+    if (fields.size() != 3 || !gm || !gm->im || !gm->im->GetItemByName(fields[1])) return nullptr;
+    Ref<PopupManager> self(&popups);
+    return Ask(
+        popups, "Are you sure you want to buy this item for " + fields[2] + "?", "Buy",
+        [self, name = fields[1]] {
+            if (self) ConfirmPopup::BuyShopItem(*self, name);
+        },
+        false);
+}
+
+void PlayCoinSound() {
+    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Coin", 1);
 }
 
 GameObject* CoinPack(PopupManager& popups, const std::vector<std::string>& fields) {
@@ -56,7 +75,9 @@ GameObject* CoinPack(PopupManager& popups, const std::vector<std::string>& field
 GameObject* ConfirmPopup::Build(PopupManager& popups, const std::string& request) {
     const std::vector<std::string> fields = Fields(request);
     GameObject* popup = nullptr;
-    if (fields[0] == "coins")
+    if (fields[0] == "shop")
+        popup = ShopItem(popups, fields);
+    else if (fields[0] == "coins")
         popup = CoinPack(popups, fields);
     else if (fields[0] == "reset")
         popup = Ask(popups,
@@ -70,14 +91,28 @@ GameObject* ConfirmPopup::Build(PopupManager& popups, const std::string& request
     return popup;
 }
 
+void ConfirmPopup::BuyShopItem(PopupManager& popups, const std::string& itemName) {
+    GameManager* gm = GameManager::gm.get();
+    const ItemInfo* item = gm && gm->im ? gm->im->GetItemByName(itemName) : nullptr;
+    if (!item) return;
+    if (gm->coins < item->price || gm->superCoins < item->superPrice) {
+        NotEnough(popups, item->superPrice >= 1);
+        return;
+    }
+    PlayCoinSound();
+    gm->im->BuyItem(itemName);
+    StoreAndShowCurrencies();
+    ReportAchievement("achievement_1up");
+}
+
 void ConfirmPopup::BuyCoinPack(PopupManager& popups, int amount, int price) {
     GameManager* gm = GameManager::gm.get();
     if (!gm) return;
     if (gm->superCoins < price) {
-        NotEnoughSuperCoins(popups);
+        NotEnough(popups, true);
         return;
     }
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Coin", 1);
+    PlayCoinSound();
     gm->coins += amount;
     gm->superCoins -= price;
     StoreAndShowCurrencies();
@@ -85,12 +120,12 @@ void ConfirmPopup::BuyCoinPack(PopupManager& popups, int amount, int price) {
     popups.coinsIAPPopup = nullptr;
 }
 
-void ConfirmPopup::NotEnoughSuperCoins(PopupManager& popups) {
+void ConfirmPopup::NotEnough(PopupManager& popups, bool superCoins) {
     Ref<PopupManager> self(&popups);
     popups.Popup(
-        "info", "Not enough super coins!", true,
-        [self] {
-            if (self) self->Popup("superCoins", "", true);
+        "info", superCoins ? "Not enough super coins!" : "Not enough coins!", true,
+        [self, superCoins] {
+            if (self) self->Popup(superCoins ? "superCoins" : "coins", "", true);
         },
         "Get coins");
 }

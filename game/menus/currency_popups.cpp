@@ -50,7 +50,7 @@ void OfferPack(PopupManager& popups, GameObject& popup, GameObject& row) {
     GameManager* gm = GameManager::gm.get();
     if (!gm || !price || !amount) return;
     if (gm->superCoins < *price) {
-        ConfirmPopup::NotEnoughSuperCoins(popups);
+        ConfirmPopup::NotEnough(popups, true);
         return;
     }
     popups.coinsIAPPopup = &popup;

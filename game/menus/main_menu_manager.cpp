@@ -1,50 +1,86 @@
 #include "game/menus/main_menu_manager.hpp"
 
 #include "engine/anim/animator.hpp"
-#include "engine/scene/scene.hpp"
+#include "engine/platform/random.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/serial/scene_library.hpp"
+#include "engine/storage/preferences.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/audio/sound_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
+#include "game/menus/confirm_popup.hpp"
 #include "game/menus/popup_manager.hpp"
+#include "game/menus/popup_parts.hpp"
+#include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/services/ads_manager.hpp"
 
 namespace vh {
+namespace {
+
+const Color kCategoryBlue = Color::Rgba255(45, 170, 250, 255);
+const Color kWhite = Color::Rgba255(255, 255, 255, 255);
+constexpr const char* kSlotKeys[] = {"spearTip", "spearHandle", "spearEnd"};
+
+ItemsManager* Items() {
+    return GameManager::gm ? GameManager::gm->im : nullptr;
+}
+
+void Show(GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+}  // namespace
 
 void MainMenuManager::Awake() {
     FindVariables();
 }
 
 void MainMenuManager::FindVariables() {
-    mainMenuUI = gameObject().Find("MainMenuUI");
-    mainMenuAnim = mainMenuUI ? mainMenuUI->GetComponent<Animator>() : nullptr;
-}
-
-void MainMenuManager::RefreshNavbar() {
-    GameManager* gm = GameManager::gm.get();
-    if (!mainMenuUI || !gm) return;
-    for (auto [path, value] : {std::pair{"NavBar/Coins/CoinsText", gm->coins},
-                               std::pair{"NavBar/SuperCoins/SuperCoinsText", gm->superCoins}})
-        if (GameObject* o = mainMenuUI->Find(path))
-            if (auto* label = o->GetComponent<Text>()) label->text = std::to_string(value);
+    mainMenuUI = PopupPart(gameObject(), "MainMenuUI");
+    if (!mainMenuUI) return;
+    GameObject& ui = *mainMenuUI;
+    mainMenuAnim = ui.GetComponent<Animator>();
+    shop = PopupPart(ui, "Shop");
+    levels = PopupPart(ui, "Levels");
+    watchAd = PopupPart(ui, "Menu/Bottom/WatchAd");
+    rate = PopupPart(ui, "Menu/Bottom/Rate");
+    itemsHolder = PopupPart(ui, "Shop/Holder/Items");
+    previewTip = PopupImage(ui, "Preview/Holder/Spear/Tip");
+    previewHandle = PopupImage(ui, "Preview/Holder/Spear/Handle");
+    previewEnd = PopupImage(ui, "Preview/Holder/Spear/End");
 }
 
 void MainMenuManager::Start() {
     StartCoroutine(LoadVariables());
+    currentCategory = "1";
+    SetUpShop();
+    SwitchCategory("1");
 }
 
 Co MainMenuManager::LoadVariables() {
-    GameManager* gm = GameManager::gm.get();
-    if (LevelsManager* levels = LevelsManager::Current()) {
-        const Scene* scene = gameObject().scene();
-        levels->stageParent =
-            scene ? scene->Find("MainMenuUI/Levels/Holder/LevelSelection") : nullptr;
-        levels->SpawnLevels();
+    RefreshPreview();
+    RefreshNavbar();
+    RefreshBottom();
+    if (LevelsManager* store = LevelsManager::Current()) {
+        store->stageParent =
+            mainMenuUI ? mainMenuUI->Find("Levels/Holder/LevelSelection") : nullptr;
+        store->SpawnLevels();
     }
-    // The first menu of a run behind the loading scene gets time to warm up its screens.
+    GameManager* gm = GameManager::gm.get();
+    // The first menu of a run draws its heavy screens once behind the loading scene.
     if (SceneLoadingManager::loading && gm && !gm->menuPreloaded) {
+        if (mainMenuAnim) mainMenuAnim->SetEnabled(false);
+        Show(shop.get(), true);
+        Show(levels.get(), true);
         co_await WaitSeconds(2.0f);
+        Show(shop.get(), false);
+        Show(levels.get(), false);
+        if (mainMenuAnim) mainMenuAnim->SetEnabled(true);
         gm->menuPreloaded = true;
         co_await EndOfFrame();
     } else {
@@ -61,9 +97,189 @@ Co MainMenuManager::LoadVariables() {
     }
 }
 
+std::vector<const ItemInfo*> MainMenuManager::GetCategoryItems(const std::string& category) const {
+    std::vector<const ItemInfo*> found;
+    if (ItemsManager* items = Items())
+        for (const ItemInfo& item : items->items)
+            if (!category.empty() && item.name.starts_with(category)) found.push_back(&item);
+    return found;
+}
+
+void MainMenuManager::SetUpShop() {
+    if (!itemsHolder) return;
+    size_t most = 0;
+    for (const char* category : {"1", "2", "3"})
+        most = std::max(most, GetCategoryItems(category).size());
+    while (itemsHolder->ChildCount() < most)
+        if (!Instantiate(itemPrefab, itemsHolder.get())) return;
+}
+
+GameObject* MainMenuManager::Cell(size_t index) const {
+    return itemsHolder && index < itemsHolder->ChildCount() ? itemsHolder->Child(index) : nullptr;
+}
+
+void MainMenuManager::MatchItemsAmount(const std::string& category) {
+    if (!itemsHolder) return;
+    const size_t wanted = GetCategoryItems(category).size();
+    for (size_t i = 0; i < itemsHolder->ChildCount(); ++i) Show(itemsHolder->Child(i), i < wanted);
+}
+
+void MainMenuManager::SwitchCategory(const std::string& category) {
+    currentCategory = category;
+    MatchItemsAmount(category);
+    const auto items = GetCategoryItems(category);
+    const std::string info = GetInfoTextForItem(category);
+    for (size_t i = 0; i < items.size(); ++i) {
+        GameObject* cell = Cell(i);
+        if (!cell) break;
+        const ItemInfo& item = *items[i];
+        SetPopupText(*cell, "Info/InfoText", std::to_string(item.strength));
+        OnPopupClick(*cell, "Info", [this, info] {
+            PlayUISFX();
+            OpenPopup("info", info, false);
+        });
+        if (Image* icon = PopupImage(*cell, "Preview/PreviewIcon")) {
+            icon->sprite = item.sprite;
+            icon->transform().localPosition = {item.shopPreviewOffset.x, item.shopPreviewOffset.y,
+                                               0};
+        }
+        RefreshItemPrice(item);
+    }
+    if (GameObject* tabs = mainMenuUI ? mainMenuUI->Find("Shop/Categories") : nullptr) {
+        for (const auto& tab : tabs->children()) {
+            const bool chosen = tab->name == "Category" + category;
+            if (Image* face = tab->GetComponent<Image>())
+                face->color = chosen ? kWhite : kCategoryBlue;
+            if (Image* glyph = PopupImage(*tab, "CategoryIcon"))
+                glyph->color = chosen ? kCategoryBlue : kWhite;
+        }
+    }
+}
+
+void MainMenuManager::RefreshItemPrice(const ItemInfo& item) {
+    const auto items = GetCategoryItems(currentCategory);
+    auto at = std::find(items.begin(), items.end(), &item);
+    ItemsManager* store = Items();
+    GameObject* cell = at == items.end() ? nullptr : Cell(size_t(at - items.begin()));
+    if (!cell || !store) return;
+    const size_t index = size_t(store->GetIndexByName(item.name));
+    // A part with no price in either currency comes with the spear; one priced in super
+    // coins alone is still for sale.
+    const bool owned = (index < store->itemsBought.size() && store->itemsBought[index].bought) ||
+                       (item.price <= 0 && item.superPrice <= 0);
+    Show(cell->Find("Price"), !owned);
+    Show(cell->Find("Select"), owned);
+    if (owned) {
+        const bool selected = ItemSelected(item);
+        SetPopupText(*cell, "Select/SelectText", selected ? "Selected" : "Select");
+        OnPopupClick(*cell, "Select", [this, &item, selected] {
+            PlayUISFX();
+            if (!selected) SelectItem(item);
+        });
+        return;
+    }
+    const bool super = item.superPrice >= 1;
+    SetPopupText(*cell, "Price/PriceText", std::to_string(super ? item.superPrice : item.price));
+    if (Image* icon = PopupImage(*cell, "Price/IconHolder/CoinIcon"))
+        icon->sprite = super ? superCoinIcon : coinIcon;
+    OnPopupClick(*cell, "Price", [this, &item] {
+        PlayUISFX();
+        BuyItem(item);
+    });
+}
+
+void MainMenuManager::BuyItem(const ItemInfo& item) {
+    GameManager* gm = GameManager::gm.get();
+    if (!gm) return;
+    if (gm->coins >= item.price && gm->superCoins >= item.superPrice) {
+        const std::string price = item.superPrice >= 1
+                                      ? std::to_string(item.superPrice) + " super coins"
+                                      : std::to_string(item.price) + " coins";
+        OpenPopup("confirm", "shop|" + item.name + "|" + price, false);
+    } else if (gm->popup) {
+        ConfirmPopup::NotEnough(*gm->popup, item.superPrice >= 1);
+    }
+}
+
+void MainMenuManager::SelectItem(const ItemInfo& item) {
+    ItemsManager* store = Items();
+    if (!store || item.name.empty() || item.name[0] < '1' || item.name[0] > '3') return;
+    const std::string previous = Preferences::GetString(kSlotKeys[item.name[0] - '1']);
+    store->SelectItem(item);
+    if (const ItemInfo* before = store->GetItemByName(previous)) RefreshItemPrice(*before);
+    RefreshItemPrice(item);
+    RefreshPreview();
+}
+
+bool MainMenuManager::ItemSelected(const ItemInfo& item) const {
+    for (const char* key : kSlotKeys)
+        if (Preferences::GetString(key) == item.name) return true;
+    return false;
+}
+
+std::string MainMenuManager::GetInfoTextForItem(const std::string& category) {
+    if (category == "1") return "This value impacts the damage dealt to enemies";
+    if (category == "2") return "This value impacts the penetration of the spear";
+    if (category == "3") return "This value changes the length of trajectory line";
+    return "";
+}
+
+void MainMenuManager::RefreshBottom() {
+    AdsManager* ads = AdsManager::ads.get();
+    if (ads && ads->RewardedAdLoaded() && !ads->rewardedAds.empty()) {
+        Show(watchAd.get(), true);
+        const int amount = ads->rewardedAds[size_t(Random::Below(int(ads->rewardedAds.size())))];
+        if (watchAd) {
+            SetPopupText(*watchAd, "InfoText", std::to_string(amount) + " COINS");
+            OnPopupClick(*watchAd, "", [amount] {
+                AdsManager* now = AdsManager::ads.get();
+                if (!now) return;
+                now->ShowRewardedAd();
+                now->currentReward = amount;
+                now->currentlySupercoins = false;
+            });
+        }
+    } else {
+        Show(watchAd.get(), false);
+    }
+    Show(rate.get(), true);
+}
+
+void MainMenuManager::RefreshNavbar() {
+    GameManager* gm = GameManager::gm.get();
+    if (!mainMenuUI || !gm) return;
+    SetPopupText(*mainMenuUI, "NavBar/Coins/CoinsText", std::to_string(gm->coins));
+    SetPopupText(*mainMenuUI, "NavBar/SuperCoins/SuperCoinsText", std::to_string(gm->superCoins));
+}
+
+void MainMenuManager::RefreshPreview() {
+    ItemsManager* store = Items();
+    if (!store) return;
+    Ref<Image>* slots[] = {&previewTip, &previewHandle, &previewEnd};
+    for (size_t i = 0; i < 3; ++i)
+        if (const ItemInfo* item = store->GetItemByName(Preferences::GetString(kSlotKeys[i])))
+            if (*slots[i]) (*slots[i])->sprite = item->sprite;
+}
+
+void MainMenuManager::PlayUISFX() {
+    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
+}
+
 void MainMenuManager::Reflect(Reflector& r) {
     r.Field("mainMenuUI", mainMenuUI);
     r.Field("mainMenuAnim", mainMenuAnim);
+    r.Field("shop", shop);
+    r.Field("levels", levels);
+    r.Field("watchAd", watchAd);
+    r.Field("rate", rate);
+    r.Field("itemPrefab", itemPrefab);
+    r.Field("itemsHolder", itemsHolder);
+    r.Field("coinIcon", coinIcon);
+    r.Field("superCoinIcon", superCoinIcon);
+    r.Field("currentCategory", currentCategory);
+    r.Field("previewTip", previewTip);
+    r.Field("previewHandle", previewHandle);
+    r.Field("previewEnd", previewEnd);
 }
 
 }  // namespace vh

@@ -253,6 +253,12 @@ void PopupManager::RequestNotifications() {
     DailyReward::RequestNotifications();
 }
 
+void OpenPopup(const std::string& kind, const std::string& info, bool forceShow,
+               PopupManager::ActionDelegate action, const std::string& actionText) {
+    if (GameManager::gm && GameManager::gm->popup)
+        GameManager::gm->popup->Popup(kind, info, forceShow, std::move(action), actionText);
+}
+
 void PopupManager::Reflect(Reflector& r) {
     r.Field("popupCanvas", popupCanvas);
     r.Field("defaultPopup", defaultPopup);

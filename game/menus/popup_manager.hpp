@@ -89,4 +89,8 @@ class PopupManager : public Behaviour {
     void Prune();
 };
 
+// The popup call on the running game's manager; nothing while there is none.
+void OpenPopup(const std::string& kind, const std::string& info = "", bool forceShow = false,
+               PopupManager::ActionDelegate action = {}, const std::string& actionText = "");
+
 }  // namespace vh

@@ -1,6 +1,9 @@
 #include "game/menus/progress_reset.hpp"
 
+#include <filesystem>
+
 #include "engine/core/log.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/core/game_manager.hpp"
@@ -12,6 +15,15 @@ namespace vh {
 void ProgressReset::Run() {
     GameManager* gm = GameManager::gm.get();
     if (!gm) return;
+    for (const char* file : {"LevelsData.os", "ItemsData.os"}) {
+        const std::filesystem::path path = DataFolder::PathOf(file);
+        if (path.empty()) continue;
+        std::error_code ec;
+        std::filesystem::remove(path, ec);  // a missing file is no error
+        if (ec)
+            Log::Warning("Progress reset: " + path.string() +
+                         " cannot be deleted: " + ec.message());
+    }
     if (gm->levels) {
         const int lastStage = gm->levels->FindStageIndexByNumber(gm->levels->lastLevel);
         for (int i = 0; i <= lastStage; ++i)

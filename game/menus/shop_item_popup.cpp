@@ -1,20 +1,51 @@
 #include "game/menus/shop_item_popup.hpp"
 
 #include "game/core/game_manager.hpp"
+#include "game/gameplay/spear_manager.hpp"
+#include "game/menus/confirm_popup.hpp"
+#include "game/menus/currencies.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/menus/popup_parts.hpp"
 #include "game/progress/items_manager.hpp"
 
 namespace vh {
+namespace {
+
+const ItemInfo* Offered() {
+    GameManager* gm = GameManager::gm.get();
+    return gm && gm->im ? gm->im->GetItemByName(ShopItemPopup::kItem) : nullptr;
+}
+
+}  // namespace
 
 GameObject* ShopItemPopup::Build(PopupManager& popups) {
     GameObject* popup = popups.Copy(popups.shopItemPopup);
     if (!popup) return nullptr;
-    GameManager* gm = GameManager::gm.get();
-    const ItemInfo* item = gm && gm->im ? gm->im->GetItemByName(kItem) : nullptr;
-    if (item) SetPopupText(*popup, "Placeholder/Buy/ItemPrice", std::to_string(item->price));
+    if (const ItemInfo* item = Offered())
+        SetPopupText(*popup, "Placeholder/Buy/ItemPrice", std::to_string(item->price));
+    Ref<PopupManager> self(&popups);
+    OnPopupClick(*popup, "Placeholder/Buy", popups.Closing(*popup, true, [self] {
+        if (self) Buy(*self);
+    }));
     OnPopupClick(*popup, "Placeholder/Later", popups.Closing(*popup, true));
     return popup;
+}
+
+void ShopItemPopup::Buy(PopupManager& popups) {
+    GameManager* gm = GameManager::gm.get();
+    const ItemInfo* item = Offered();
+    if (!item) return;
+    // The balance was enough when the offer came; it is checked again as it is paid.
+    if (gm->coins < item->price) {
+        ConfirmPopup::NotEnough(popups, false);
+        return;
+    }
+    gm->im->BuyItem(kItem);
+    StoreAndShowCurrencies();
+    if (SpearManager* spears = SpearManager::Current()) {
+        spears->RefreshSpear();
+        spears->SetUpSpear(false);
+    }
 }
 
 }  // namespace vh

@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/save_records.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/menus/main_menu_manager.hpp"
 
 namespace vh {
 namespace {
@@ -118,7 +119,11 @@ void ItemsManager::BuyItem(const std::string& name) {
     const size_t index = GetIndexByName(name);
     if (index < itemsBought.size()) itemsBought[index] = {name, true};
     SaveItems();
-    SelectItem(*item);
+    // The shop's selection redraws its cells and the preview as well.
+    if (GameManager* gm = GameManager::gm.get(); gm && gm->mm)
+        gm->mm->SelectItem(*item);
+    else
+        SelectItem(*item);
 }
 
 void ItemsManager::SelectItem(const ItemInfo& item) {

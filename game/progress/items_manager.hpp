@@ -65,7 +65,8 @@ class ItemsManager : public Behaviour {
     // 0 for an unknown name.
     int GetIndexByName(const std::string& name) const;
     // Charges the price (in memory; the caller saves the balances), marks the item owned,
-    // saves and selects it. A name the catalogue lacks buys nothing.
+    // saves and selects it (through the shop while the main menu is up, so that its cells
+    // and preview follow). A name the catalogue lacks buys nothing.
     void BuyItem(const std::string& name);
     // Puts the item on the spear in its category's slot and stores the choice.
     void SelectItem(const ItemInfo& item);

@@ -36,7 +36,7 @@ string(JSON name GET "${items}" items 1 itemName)
 expect_eq("${name}" "1_fork" "second item of ItemsData.os")
 
 run_game(${WORK}/menu.json ${data} --frames 300)
-set(stage MainMenuUI/Levels/Holder/LevelSelection/Stage1/Levels)
+set(stage MainMenuManager/MainMenuUI/Levels/Holder/LevelSelection/Stage1/Levels)
 foreach(case "1;ON" "2;ON" "3;OFF")
     list(GET case 0 n)
     list(GET case 1 open)

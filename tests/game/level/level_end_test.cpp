@@ -3,6 +3,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/menus/popup_manager.hpp"
 #include "tests/game/gameplay/gameplay_fixture.hpp"
 #include "tests/support/service_doubles.hpp"
 
@@ -20,6 +21,7 @@ class LevelEndTest : public GameplayTest {
         lm().score = score;
         if (lm().boss) lm().boss->killed = bossKilled;
         Log::Clear();
+        while (popups().OpenCount() > 0) popups().ClosePopup();
         saves = 0;
         levels().saved.Subscribe(this, [this] { ++saves; });
         lm().GameOver();
@@ -39,9 +41,14 @@ class LevelEndTest : public GameplayTest {
         return earned;
     }
     int StageScore() { return prefs.GetInt("Stage0Score"); }
-    bool Requested(const std::string& popup) {
-        return t.LogContains("Popup \"" + popup + "\" requested");
+    PopupManager& popups() { return *GameManager::gm->popup; }
+    // The open popup of that kind, if any.
+    GameObject* Opened(const std::string& kind) {
+        for (const auto& p : popups().popupList)
+            if (p && p->name.starts_with(kind + "(")) return p.get();
+        return nullptr;
     }
+    bool Requested(const std::string& kind) { return Opened(kind) != nullptr; }
 
     int saves = 0;
 };
@@ -177,8 +184,10 @@ TEST_F(LevelEndTest, AfterTheLastLevelAClosingMessageComesThreeSecondsLater) {
         t.Frames(170);
         EXPECT_FALSE(Requested("info"));
         t.Frames(15);
-        EXPECT_TRUE(t.LogContains(
-            "Popup \"info\" requested: Thanks for playing!<br><br>More levels coming soon..."));
+        GameObject* message = Opened("info");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->Find("Placeholder/Description")->GetComponent<Text>()->text,
+                  "Thanks for playing!<br><br>More levels coming soon...");
         EXPECT_FALSE(Requested("rate"));
     }
 }
