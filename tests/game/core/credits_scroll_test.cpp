@@ -10,7 +10,7 @@ class CreditsScrollTest : public PopupTest {
   protected:
     CreditsScrollTest() {
         popups().Popup("credits");
-        t.Frames(1);
+        t.Frames(25);  // the popup has grown to its size
         scroll = popups().popupList[0]->Find("Placeholder")->GetComponent<CreditsScroll>();
         top = Y();
     }
@@ -33,7 +33,7 @@ class CreditsScrollTest : public PopupTest {
 };
 
 TEST_F(CreditsScrollTest, WaitsASecondThenMovesUpItsSpeedEachFrame) {
-    t.Frames(58);
+    t.Frames(33);
     EXPECT_FLOAT_EQ(Moved(), 0);
     EXPECT_TRUE(scroll->ScrollPaused);
     t.Frames(12);
@@ -45,11 +45,11 @@ TEST_F(CreditsScrollTest, WaitsASecondThenMovesUpItsSpeedEachFrame) {
 
 TEST_F(CreditsScrollTest, TouchesKeepItStillAndItMovesOnASecondAfterTheLast) {
     for (int i = 0; i < 6; ++i) {
+        Touch();  // one frame
         t.Frames(29);
-        Touch();
     }
     EXPECT_FLOAT_EQ(Moved(), 0);
-    t.Frames(55);
+    t.Frames(25);  // 55 frames since the last touch
     EXPECT_FLOAT_EQ(Moved(), 0);
     t.Frames(10);
     EXPECT_GT(Moved(), 0);

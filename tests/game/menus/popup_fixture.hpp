@@ -1,13 +1,16 @@
 #pragma once
 // The game's own launch scene and popup templates (the cooked assets), held at the launch
 // scene: the launch sequence is removed, so nothing changes scene unless a test asks.
-// Settings and reminders live in memory; the clock stands at noon of 1 January 2025.
+// Settings and reminders live in memory; the clock stands at noon of 1 January 2025;
+// animators run.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_system.hpp"
 #include "engine/platform/clock.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/platform/desktop_notifications.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "engine/storage/preferences.hpp"
@@ -26,6 +29,7 @@ class PopupTest : public ::testing::Test {
     static int64_t Noon() { return *Clock::TicksOf(2025, 1, 1, 12, 0, 0); }
 
     PopupTest() : t(VORNHOLD_ASSETS_DIR) {
+        t.world.AddSystem(&animation);
         Preferences::Use(&prefs);
         Notifications::Use(&reminders);
         Clock::Pin(Noon());
@@ -40,9 +44,12 @@ class PopupTest : public ::testing::Test {
         t.Frames(1);
     }
     ~PopupTest() override {
+        t.world.Clear();
+        t.world.RemoveSystem(&animation);
         Preferences::Use(nullptr);
         Notifications::Use(nullptr);
         Clock::UseReal();
+        DataFolder::SetRoot({});
     }
 
     GameManager& gm() { return *GameManager::gm; }
@@ -75,6 +82,7 @@ class PopupTest : public ::testing::Test {
     PreferenceStore prefs;
     DesktopNotifications reminders;
     TestWorld t;
+    AnimationSystem animation{t.world};
 };
 
 }  // namespace vh::test

@@ -1,7 +1,12 @@
 #include "game/menus/progress_reset.hpp"
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
 #include "game/audio/music_manager.hpp"
+#include "game/progress/items_manager.hpp"
 #include "tests/game/menus/popup_fixture.hpp"
 
 namespace vh::test {
@@ -29,8 +34,15 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     const CoHandle oldFade = gm().music->changeMusicCo;
     ASSERT_TRUE(t.world.coroutines.IsRunning(oldFade));
 
+    const auto folder = TempFolder("reset");
+    DataFolder::SetRoot(folder);
+    gm().im->BuyItem("1_fork");  // writes ItemsData.os
+    std::ofstream(folder / "LevelsData.os") << "results";
+
     popups().Popup("confirm", "reset", true);
     Click("confirm(0)", "Placeholder/Action1");  // "Reset"
+    EXPECT_FALSE(std::filesystem::exists(folder / "LevelsData.os"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "ItemsData.os"));
     for (int i = 0; i < 900; ++i) {
         t.Frames(1);
         Scene* active = t.world.scenes().GetActiveScene();
@@ -56,6 +68,7 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     EXPECT_EQ(List(), std::vector<std::string>{"daily(0)"});
     for (auto [key, value] : kept) EXPECT_EQ(prefs.GetInt(key), value) << key;
     EXPECT_EQ(prefs.GetString("Language"), "German");
+    EXPECT_FALSE(gm().im->itemsBought[size_t(gm().im->GetIndexByName("1_fork"))].bought);
 }
 
 }  // namespace

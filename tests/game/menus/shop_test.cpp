@@ -1,0 +1,206 @@
+#include "engine/anim/animator.hpp"
+#include "engine/storage/preferences.hpp"
+#include "engine/ui/image.hpp"
+#include "game/core/back_button.hpp"
+#include "game/menus/main_menu_manager.hpp"
+#include "game/progress/items_manager.hpp"
+#include "tests/game/menus/popup_fixture.hpp"
+
+namespace vh::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The game's main menu over its launch scene, the shop open.
+class ShopTest : public PopupTest {
+  protected:
+    ShopTest() {
+        t.world.scenes().LoadScene("MainMenu", LoadMode::Additive);
+        t.world.scenes().ProcessOperations();
+        t.Frames(2);
+        menu().mainMenuAnim->SetBool("Shop", true);
+        t.Frames(30);
+    }
+    MainMenuManager& menu() { return *gm().mm; }
+    ItemsManager& items() { return *gm().im; }
+    GameObject& Cell(int i) { return *menu().itemsHolder->Child(size_t(i)); }
+    std::string CellText(int i, const std::string& path) {
+        return Cell(i).Find(path)->GetComponent<Text>()->text;
+    }
+    void Press(GameObject& o) {
+        o.GetComponent<Button>()->Click();
+        t.Frames(1);
+    }
+    void Buy(int cell) { Press(*Cell(cell).Find("Price")); }
+    bool Owned(const std::string& name) {
+        return items().itemsBought[size_t(items().GetIndexByName(name))].bought;
+    }
+    int ShownCells() {
+        int shown = 0;
+        for (const auto& c : menu().itemsHolder->children()) shown += c->activeSelf();
+        return shown;
+    }
+    void Balances(int coins, int superCoins) {
+        gm().coins = coins;
+        gm().superCoins = superCoins;
+    }
+};
+
+TEST_F(ShopTest, EachCategoryShowsItsItemsInTheSameCells) {
+    EXPECT_EQ(menu().currentCategory, "1");
+    EXPECT_EQ(ShownCells(), 4);
+    EXPECT_EQ(CellText(1, "Info/InfoText"), "2");  // the fork's strength
+    menu().SwitchCategory("2");
+    EXPECT_EQ(ShownCells(), 3);
+    EXPECT_EQ(Cell(1).Find("Preview/PreviewIcon")->GetComponent<Image>()->sprite.assetName,
+              "spear_handle_oak");
+    menu().SwitchCategory("1");
+    EXPECT_EQ(ShownCells(), 4);
+    GameObject& tabs = *menu().mainMenuUI->Find("Shop/Categories");
+    EXPECT_EQ(tabs.Find("Category1")->GetComponent<Image>()->color, Color::Rgba255(255, 255, 255));
+    EXPECT_EQ(tabs.Find("Category2")->GetComponent<Image>()->color, Color::Rgba255(45, 170, 250));
+    EXPECT_EQ(tabs.Find("Category1/CategoryIcon")->GetComponent<Image>()->color,
+              Color::Rgba255(45, 170, 250));
+}
+
+TEST_F(ShopTest, APriceShowsItsCurrencyAndFreePartsAreOwned) {
+    EXPECT_FALSE(Cell(0).Find("Price")->activeSelf());
+    EXPECT_EQ(CellText(0, "Select/SelectText"), "Selected");
+    EXPECT_EQ(CellText(1, "Price/PriceText"), "150");
+    EXPECT_EQ(Cell(1).Find("Price/IconHolder/CoinIcon")->GetComponent<Image>()->sprite.assetName,
+              "coin_large");
+    // The gold tip costs super coins only: it is for sale, not free.
+    EXPECT_TRUE(Cell(3).Find("Price")->activeSelf());
+    EXPECT_EQ(CellText(3, "Price/PriceText"), "5");
+    EXPECT_EQ(Cell(3).Find("Price/IconHolder/CoinIcon")->GetComponent<Image>()->sprite.assetName,
+              "super_coin_large");
+}
+
+TEST_F(ShopTest, BuyingWithCoinsAsksThenPaysOwnsAndSelects) {
+    Balances(500, 0);
+    Buy(1);
+    EXPECT_EQ(List(), Names{"confirm(0)"});
+    EXPECT_EQ(TextOf("confirm(0)", "Placeholder/Description"),
+              "Are you sure you want to buy this item for 150 coins?");
+    Click("confirm(0)", "Placeholder/Action1");
+    EXPECT_EQ(gm().coins, 350);
+    EXPECT_EQ(prefs.GetInt("Coins"), 350);
+    EXPECT_TRUE(Owned("1_fork"));
+    EXPECT_EQ(prefs.GetString("spearTip"), "1_fork");
+    EXPECT_EQ(items().selectedTip->name, "1_fork");
+    EXPECT_EQ(CellText(1, "Select/SelectText"), "Selected");
+    EXPECT_EQ(CellText(0, "Select/SelectText"), "Select");
+    EXPECT_EQ(menu().previewTip->sprite.assetName, "spear_tip_fork");
+    EXPECT_EQ(menu().mainMenuUI->Find("NavBar/Coins/CoinsText")->GetComponent<Text>()->text, "350");
+    EXPECT_TRUE(List().empty());
+}
+
+TEST_F(ShopTest, BuyingWithSuperCoinsLeavesTheCoins) {
+    Balances(40, 5);
+    Buy(3);
+    EXPECT_EQ(TextOf("confirm(0)", "Placeholder/Description"),
+              "Are you sure you want to buy this item for 5 super coins?");
+    Click("confirm(0)", "Placeholder/Action1");
+    EXPECT_EQ(gm().coins, 40);
+    EXPECT_EQ(gm().superCoins, 0);
+    EXPECT_EQ(prefs.GetInt("SuperCoins"), 0);
+    EXPECT_TRUE(Owned("1_gold"));
+}
+
+TEST_F(ShopTest, ClosingTheQuestionBuysNothing) {
+    Balances(500, 0);
+    Buy(1);
+    Click("confirm(0)", "Placeholder/Action2");
+    EXPECT_EQ(gm().coins, 500);
+    EXPECT_FALSE(Owned("1_fork"));
+    EXPECT_EQ(prefs.GetString("spearTip"), "1_default");
+}
+
+TEST_F(ShopTest, TooFewCoinsOrSuperCoinsOfferTheMatchingPopupOnTop) {
+    struct Case {
+        int cell;
+        const char* message;
+        const char* sells;
+    };
+    for (Case c : {Case{1, "Not enough coins!", "coins(1)"},
+                   Case{3, "Not enough super coins!", "superCoins(1)"}}) {
+        SCOPED_TRACE(c.message);
+        Balances(100, 4);
+        Buy(c.cell);
+        EXPECT_EQ(TextOf("info(0)", "Placeholder/Description"), c.message);
+        Click("info(0)", "Placeholder/Action1");  // "Get coins"
+        EXPECT_EQ(List(), Names{c.sells});
+        while (!popups().popupList.empty()) popups().ClosePopup();
+        t.Frames(1);
+    }
+}
+
+// Two questions asked one after the other out of the same coins: the second finds them
+// spent and buys nothing.
+TEST_F(ShopTest, NoBalanceGoesBelowZeroWhenTwoPurchasesAreConfirmed) {
+    Balances(500, 0);
+    Buy(1);  // 150
+    Buy(2);  // 400, waits behind the first question
+    Click("confirm(0)", "Placeholder/Action1");
+    Click("confirm(1)", "Placeholder/Action1");
+    EXPECT_EQ(gm().coins, 350);
+    EXPECT_FALSE(Owned("1_iron"));
+    EXPECT_EQ(TextOf(List().back(), "Placeholder/Description"), "Not enough coins!");
+}
+
+TEST_F(ShopTest, SelectingAnOwnedPartChangesOnlyItsSlot) {
+    Balances(500, 0);
+    Buy(1);
+    Click("confirm(0)", "Placeholder/Action1");
+    prefs.SetString("spearHandle", "2_default");
+    Press(*Cell(0).Find("Select"));
+    EXPECT_EQ(prefs.GetString("spearTip"), "1_default");
+    EXPECT_EQ(prefs.GetString("spearHandle"), "2_default");
+    EXPECT_EQ(CellText(0, "Select/SelectText"), "Selected");
+    EXPECT_EQ(CellText(1, "Select/SelectText"), "Select");
+    EXPECT_EQ(menu().previewTip->sprite.assetName, "spear_tip_default");
+}
+
+TEST_F(ShopTest, TheFirstPurchaseWhileSignedInIsReportedOnce) {
+    Balances(1000, 0);
+    Buy(1);
+    Click("confirm(0)", "Placeholder/Action1");
+    EXPECT_EQ(prefs.GetInt("achievement_1up"), 0);  // signed out: not reported
+    gm().googleConnected = true;
+    Buy(2);
+    Click("confirm(0)", "Placeholder/Action1");
+    EXPECT_EQ(prefs.GetInt("achievement_1up"), 1);
+}
+
+TEST_F(ShopTest, TheTabsOpenAndCloseThroughTheAnimatorAndTheBackKeyClosesTheShop) {
+    Animator& anim = *menu().mainMenuAnim;
+    ASSERT_TRUE(anim.GetBool("Shop"));
+    t.world.input.KeyDown("Escape");
+    t.Frames(1);
+    EXPECT_FALSE(anim.GetBool("Shop"));
+    EXPECT_TRUE(List().empty());
+    EXPECT_EQ(gm().back->timesPressed, 0);
+    t.Frames(30);
+    EXPECT_FALSE(menu().shop->activeSelf());
+    Press(*menu().mainMenuUI->Find("Menu/ShopButton"));
+    EXPECT_TRUE(anim.GetBool("Shop"));
+    Press(*menu().mainMenuUI->Find("Shop/Close"));
+    EXPECT_FALSE(anim.GetBool("Shop"));
+    Press(*menu().mainMenuUI->Find("Menu/Play"));
+    EXPECT_TRUE(anim.GetBool("Levels"));
+    t.Frames(30);
+    EXPECT_TRUE(menu().levels->activeSelf());
+    Press(*menu().mainMenuUI->Find("Levels/Close"));
+    EXPECT_FALSE(anim.GetBool("Levels"));
+    t.Frames(30);
+    EXPECT_FALSE(menu().levels->activeSelf());
+}
+
+TEST_F(ShopTest, WithoutAVideoReadyTheBottomBarOffersOnlyTheRating) {
+    menu().RefreshBottom();
+    EXPECT_FALSE(menu().watchAd->activeSelf());
+    EXPECT_TRUE(menu().rate->activeSelf());
+}
+
+}  // namespace
+}  // namespace vh::test
