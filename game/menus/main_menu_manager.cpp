@@ -110,8 +110,12 @@ void MainMenuManager::SetUpShop() {
     size_t most = 0;
     for (const char* category : {"1", "2", "3"})
         most = std::max(most, GetCategoryItems(category).size());
-    while (itemsHolder->ChildCount() < most)
-        if (!Instantiate(itemPrefab, itemsHolder.get())) return;
+    while (itemsHolder->ChildCount() < most) {
+        GameObject* cell = Instantiate(itemPrefab, itemsHolder.get());
+        if (!cell) return;
+        cell->name =
+            "Item" + std::to_string(itemsHolder->ChildCount() - 1);  // paths can tell them apart
+    }
 }
 
 GameObject* MainMenuManager::Cell(size_t index) const {
