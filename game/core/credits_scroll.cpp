@@ -3,12 +3,12 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/menus/popup_parts.hpp"
+#include "game/ui/ui_parts.hpp"
 
 namespace vh {
 
 void CreditsScroll::Awake() {
-    if (GameObject* list = PopupPart(gameObject(), "CreditsScroll/Credits"))
+    if (GameObject* list = FindPart(gameObject(), "CreditsScroll/Credits"))
         Content = list->GetComponent<RectTransform>();
     PauseScroll();
 }

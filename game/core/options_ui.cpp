@@ -8,8 +8,8 @@
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/menus/popup_manager.hpp"
-#include "game/menus/popup_parts.hpp"
 #include "game/services/google_play_manager.hpp"
+#include "game/ui/ui_parts.hpp"
 
 namespace vh {
 namespace {
@@ -39,7 +39,7 @@ void GiveBack(Player* player, Ref<Image> Player::*icon, const Ref<Image>& mine,
 }  // namespace
 
 GameObject* OptionsUI::Placeholder() {
-    if (!placeholder) placeholder = PopupPart(gameObject(), "Placeholder");
+    if (!placeholder) placeholder = FindPart(gameObject(), "Placeholder");
     return placeholder.get();
 }
 
@@ -48,11 +48,11 @@ void OptionsUI::Start() {
     RefreshGoogleLogin(SignedIn());
     GameManager* gm = GameManager::gm.get();
     if (!gm || !holder) return;
-    musicIcon = PopupImage(*holder, "Audio/Music/MusicIcon");
-    soundIcon = PopupImage(*holder, "Audio/Sound/SoundIcon");
+    musicIcon = PartImage(*holder, "Audio/Music/MusicIcon");
+    soundIcon = PartImage(*holder, "Audio/Sound/SoundIcon");
     Lend(gm->music, &MusicManager::musicIcon, musicIcon.get(), previousMusicIcon);
     Lend(gm->sound, &SoundManager::soundIcon, soundIcon.get(), previousSoundIcon);
-    SetPopupText(*holder, "Version", "V" + Application::Version());
+    SetPartText(*holder, "Version", "V" + Application::Version());
 }
 
 void OptionsUI::OnDestroy() {
@@ -65,10 +65,10 @@ void OptionsUI::OnDestroy() {
 void OptionsUI::RefreshGoogleLogin(bool connected) {
     GameObject* holder = Placeholder();
     if (!holder) return;
-    SetPopupText(*holder, "Google/GoogleText", connected ? "Sign out" : "Sign in");
+    SetPartText(*holder, "Google/GoogleText", connected ? "Sign out" : "Sign in");
     for (const char* icon : {"GoogleActions/Leaderboard/LeaderboardIcon",
                              "GoogleActions/Achievements/AchievementsIcon"})
-        if (Image* image = PopupImage(*holder, icon))
+        if (Image* image = PartImage(*holder, icon))
             image->color = Color{1, 1, 1, connected ? 1.f : kDimmedAlpha};
 }
 

@@ -10,8 +10,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/menus/confirm_popup.hpp"
 #include "game/menus/popup_manager.hpp"
-#include "game/menus/popup_parts.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/ui/ui_parts.hpp"
 
 namespace vh {
 namespace {
@@ -20,7 +20,7 @@ constexpr const char* kFree = "Free";
 
 // The whole number a label begins with.
 std::optional<int> LeadingNumber(GameObject& row, const char* path) {
-    Text* label = PopupText(row, path);
+    Text* label = PartText(row, path);
     if (!label) return std::nullopt;
     int value = 0;
     const std::string& text = label->text;
@@ -63,18 +63,18 @@ GameObject* CurrencyPopup(PopupManager& popups, const PrefabRef& popupTemplate, 
     GameObject* popup = popups.Copy(popupTemplate);
     if (!popup) return nullptr;
     CurrencyPopups::RefreshAmount(popup);
-    OnPopupClick(*popup, "Placeholder/Close", popups.Closing(*popup, true));
-    GameObject* rows = PopupPart(*popup, "Placeholder/IAPScroll/IAP");
+    OnPartClick(*popup, "Placeholder/Close", popups.Closing(*popup, true));
+    GameObject* rows = FindPart(*popup, "Placeholder/IAPScroll/IAP");
     if (!rows) return popup;
     for (const auto& child : rows->children()) {
         GameObject& row = *child;
-        Text* price = PopupText(row, "Price/PriceText");
+        Text* price = PartText(row, "Price/PriceText");
         const bool free = price && price->text == kFree;
         if (free && !VideoReady()) row.SetActive(false);
         if (!free && superCoins) continue;
         Ref<PopupManager> self(&popups);
         Ref<GameObject> popupRef(popup), rowRef(&row);
-        OnPopupClick(row, "Price", [self, popupRef, rowRef, free, superCoins] {
+        OnPartClick(row, "Price", [self, popupRef, rowRef, free, superCoins] {
             if (!self || !popupRef || !rowRef) return;
             if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
             if (free)
@@ -107,10 +107,10 @@ void CurrencyPopups::RefreshAmount(GameObject* popup) {
     GameManager* gm = GameManager::gm.get();
     if (!popup || !gm) return;
     if (popup->Find("Placeholder/SuperCoins"))
-        SetPopupText(*popup, "Placeholder/SuperCoins/SuperCoinsText",
-                     std::to_string(gm->superCoins));
+        SetPartText(*popup, "Placeholder/SuperCoins/SuperCoinsText",
+                    std::to_string(gm->superCoins));
     else if (popup->Find("Placeholder/Coins"))
-        SetPopupText(*popup, "Placeholder/Coins/CoinsText", std::to_string(gm->coins));
+        SetPartText(*popup, "Placeholder/Coins/CoinsText", std::to_string(gm->coins));
 }
 
 }  // namespace vh

@@ -13,7 +13,7 @@
 #include "game/menus/currencies.hpp"
 #include "game/menus/daily_streak.hpp"
 #include "game/menus/popup_manager.hpp"
-#include "game/menus/popup_parts.hpp"
+#include "game/ui/ui_parts.hpp"
 
 namespace vh {
 namespace {
@@ -36,7 +36,7 @@ int DayOf(const GameObject& row) {
 }
 
 int AmountOf(GameObject& row) {
-    Text* label = PopupText(row, "RewardAmount");
+    Text* label = PartText(row, "RewardAmount");
     const std::string text = label ? label->text : "";
     int amount = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
@@ -48,7 +48,7 @@ int AmountOf(GameObject& row) {
 
 void Mark(GameObject& row) {
     for (const char* part : {"BgDone", "IconDone"})
-        if (GameObject* mark = PopupPart(row, part)) mark->SetActive(true);
+        if (GameObject* mark = FindPart(row, part)) mark->SetActive(true);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ GameObject* DailyReward::BuildPopup(PopupManager& popups) {
     const int days = Preferences::GetInt("DaysInRow");
     int reward = 0;
     bool superCoins = false;
-    if (GameObject* rows = PopupPart(*popup, "Placeholder/Rewards")) {
+    if (GameObject* rows = FindPart(*popup, "Placeholder/Rewards")) {
         for (const auto& row : rows->children()) {
             const int day = DayOf(*row);
             if (day == 0 || day > days) continue;
@@ -99,8 +99,8 @@ GameObject* DailyReward::BuildPopup(PopupManager& popups) {
         (superCoins ? gm->superCoins : gm->coins) += reward;
         StoreAndShowCurrencies();
     };
-    OnPopupClick(*popup, "Placeholder/Claim", popups.Closing(*popup, true, claim));
-    if (GameObject* twice = PopupPart(*popup, "Placeholder/Double")) twice->SetActive(false);
+    OnPartClick(*popup, "Placeholder/Claim", popups.Closing(*popup, true, claim));
+    if (GameObject* twice = FindPart(*popup, "Placeholder/Double")) twice->SetActive(false);
     return popup;
 }
 

@@ -14,10 +14,10 @@
 #include "game/core/scene_loading_manager.hpp"
 #include "game/menus/confirm_popup.hpp"
 #include "game/menus/popup_manager.hpp"
-#include "game/menus/popup_parts.hpp"
 #include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/ui/ui_parts.hpp"
 
 namespace vh {
 namespace {
@@ -41,18 +41,18 @@ void MainMenuManager::Awake() {
 }
 
 void MainMenuManager::FindVariables() {
-    mainMenuUI = PopupPart(gameObject(), "MainMenuUI");
+    mainMenuUI = FindPart(gameObject(), "MainMenuUI");
     if (!mainMenuUI) return;
     GameObject& ui = *mainMenuUI;
     mainMenuAnim = ui.GetComponent<Animator>();
-    shop = PopupPart(ui, "Shop");
-    levels = PopupPart(ui, "Levels");
-    watchAd = PopupPart(ui, "Menu/Bottom/WatchAd");
-    rate = PopupPart(ui, "Menu/Bottom/Rate");
-    itemsHolder = PopupPart(ui, "Shop/Holder/Items");
-    previewTip = PopupImage(ui, "Preview/Holder/Spear/Tip");
-    previewHandle = PopupImage(ui, "Preview/Holder/Spear/Handle");
-    previewEnd = PopupImage(ui, "Preview/Holder/Spear/End");
+    shop = FindPart(ui, "Shop");
+    levels = FindPart(ui, "Levels");
+    watchAd = FindPart(ui, "Menu/Bottom/WatchAd");
+    rate = FindPart(ui, "Menu/Bottom/Rate");
+    itemsHolder = FindPart(ui, "Shop/Holder/Items");
+    previewTip = PartImage(ui, "Preview/Holder/Spear/Tip");
+    previewHandle = PartImage(ui, "Preview/Holder/Spear/Handle");
+    previewEnd = PartImage(ui, "Preview/Holder/Spear/End");
 }
 
 void MainMenuManager::Start() {
@@ -137,12 +137,12 @@ void MainMenuManager::SwitchCategory(const std::string& category) {
         GameObject* cell = Cell(i);
         if (!cell) break;
         const ItemInfo& item = *items[i];
-        SetPopupText(*cell, "Info/InfoText", std::to_string(item.strength));
-        OnPopupClick(*cell, "Info", [this, info] {
+        SetPartText(*cell, "Info/InfoText", std::to_string(item.strength));
+        OnPartClick(*cell, "Info", [this, info] {
             PlayUISFX();
             OpenPopup("info", info, false);
         });
-        if (Image* icon = PopupImage(*cell, "Preview/PreviewIcon")) {
+        if (Image* icon = PartImage(*cell, "Preview/PreviewIcon")) {
             icon->sprite = item.sprite;
             icon->transform().localPosition = {item.shopPreviewOffset.x, item.shopPreviewOffset.y,
                                                0};
@@ -154,7 +154,7 @@ void MainMenuManager::SwitchCategory(const std::string& category) {
             const bool chosen = tab->name == "Category" + category;
             if (Image* face = tab->GetComponent<Image>())
                 face->color = chosen ? kWhite : kCategoryBlue;
-            if (Image* glyph = PopupImage(*tab, "CategoryIcon"))
+            if (Image* glyph = PartImage(*tab, "CategoryIcon"))
                 glyph->color = chosen ? kCategoryBlue : kWhite;
         }
     }
@@ -175,18 +175,18 @@ void MainMenuManager::RefreshItemPrice(const ItemInfo& item) {
     Show(cell->Find("Select"), owned);
     if (owned) {
         const bool selected = ItemSelected(item);
-        SetPopupText(*cell, "Select/SelectText", selected ? "Selected" : "Select");
-        OnPopupClick(*cell, "Select", [this, &item, selected] {
+        SetPartText(*cell, "Select/SelectText", selected ? "Selected" : "Select");
+        OnPartClick(*cell, "Select", [this, &item, selected] {
             PlayUISFX();
             if (!selected) SelectItem(item);
         });
         return;
     }
     const bool super = item.superPrice >= 1;
-    SetPopupText(*cell, "Price/PriceText", std::to_string(super ? item.superPrice : item.price));
-    if (Image* icon = PopupImage(*cell, "Price/IconHolder/CoinIcon"))
+    SetPartText(*cell, "Price/PriceText", std::to_string(super ? item.superPrice : item.price));
+    if (Image* icon = PartImage(*cell, "Price/IconHolder/CoinIcon"))
         icon->sprite = super ? superCoinIcon : coinIcon;
-    OnPopupClick(*cell, "Price", [this, &item] {
+    OnPartClick(*cell, "Price", [this, &item] {
         PlayUISFX();
         BuyItem(item);
     });
@@ -234,8 +234,8 @@ void MainMenuManager::RefreshBottom() {
         Show(watchAd.get(), true);
         const int amount = ads->rewardedAds[size_t(Random::Below(int(ads->rewardedAds.size())))];
         if (watchAd) {
-            SetPopupText(*watchAd, "InfoText", std::to_string(amount) + " COINS");
-            OnPopupClick(*watchAd, "", [amount] {
+            SetPartText(*watchAd, "InfoText", std::to_string(amount) + " COINS");
+            OnPartClick(*watchAd, "", [amount] {
                 AdsManager* now = AdsManager::ads.get();
                 if (!now) return;
                 now->ShowRewardedAd();
@@ -252,8 +252,8 @@ void MainMenuManager::RefreshBottom() {
 void MainMenuManager::RefreshNavbar() {
     GameManager* gm = GameManager::gm.get();
     if (!mainMenuUI || !gm) return;
-    SetPopupText(*mainMenuUI, "NavBar/Coins/CoinsText", std::to_string(gm->coins));
-    SetPopupText(*mainMenuUI, "NavBar/SuperCoins/SuperCoinsText", std::to_string(gm->superCoins));
+    SetPartText(*mainMenuUI, "NavBar/Coins/CoinsText", std::to_string(gm->coins));
+    SetPartText(*mainMenuUI, "NavBar/SuperCoins/SuperCoinsText", std::to_string(gm->superCoins));
 }
 
 void MainMenuManager::RefreshPreview() {

@@ -15,8 +15,8 @@
 #include "game/menus/confirm_popup.hpp"
 #include "game/menus/currency_popups.hpp"
 #include "game/menus/daily_reward.hpp"
-#include "game/menus/popup_parts.hpp"
 #include "game/menus/shop_item_popup.hpp"
+#include "game/ui/ui_parts.hpp"
 
 namespace vh {
 namespace {
@@ -102,16 +102,16 @@ std::function<void()> PopupManager::Closing(GameObject& popup, bool itself, Acti
 void PopupManager::SetUpPopup(GameObject& popup, const std::string& desc, const std::string& act1,
                               ActionDelegate act1_d, const std::string& act2, ActionDelegate act2_d,
                               const std::string& act3, ActionDelegate act3_d, bool forceShow) {
-    if (!desc.empty()) SetPopupText(popup, "Placeholder/Description", desc);
+    if (!desc.empty()) SetPartText(popup, "Placeholder/Description", desc);
     const bool twoButtons = act3.empty();
     auto button = [&](const std::string& name, const std::string& text, ActionDelegate action,
                       bool shown) {
-        GameObject* part = PopupPart(popup, "Placeholder/" + name);
+        GameObject* part = FindPart(popup, "Placeholder/" + name);
         if (!part) return;
         part->SetActive(shown);
         if (!shown) return;
-        SetPopupText(*part, name + "Text", text);
-        OnPopupClick(popup, "Placeholder/" + name, Closing(popup, forceShow, std::move(action)));
+        SetPartText(*part, name + "Text", text);
+        OnPartClick(popup, "Placeholder/" + name, Closing(popup, forceShow, std::move(action)));
     };
     button("Action1", act1, std::move(act1_d), twoButtons);
     button("Action2", act2, std::move(act2_d), twoButtons);
@@ -193,13 +193,13 @@ GameObject* PopupManager::ExitPopup() {
 GameObject* PopupManager::LanguagePopup() {
     GameObject* popup = Copy(languagePopup);
     if (!popup) return nullptr;
-    if (GameObject* languages = PopupPart(*popup, "Placeholder/Languages")) {
+    if (GameObject* languages = FindPart(*popup, "Placeholder/Languages")) {
         for (const auto& choice : languages->children()) {
             const std::string language = choice->name;
             auto change = [language] {
                 if (GameManager::gm) GameManager::gm->ChangeLanguage(language);
             };
-            OnPopupClick(*choice, "", Closing(*popup, false, change));
+            OnPartClick(*choice, "", Closing(*popup, false, change));
         }
     }
     return popup;
@@ -207,13 +207,13 @@ GameObject* PopupManager::LanguagePopup() {
 
 GameObject* PopupManager::OptionsPopup() {
     GameObject* popup = Copy(optionsPopup);
-    if (popup) OnPopupClick(*popup, "Placeholder/Close", Closing(*popup, false));
+    if (popup) OnPartClick(*popup, "Placeholder/Close", Closing(*popup, false));
     return popup;
 }
 
 GameObject* PopupManager::CreditsPopup() {
     GameObject* popup = Copy(creditsPopup);
-    if (popup) OnPopupClick(*popup, "Placeholder/Close", Closing(*popup, true));
+    if (popup) OnPartClick(*popup, "Placeholder/Close", Closing(*popup, true));
     return popup;
 }
 

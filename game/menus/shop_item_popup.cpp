@@ -5,8 +5,8 @@
 #include "game/menus/confirm_popup.hpp"
 #include "game/menus/currencies.hpp"
 #include "game/menus/popup_manager.hpp"
-#include "game/menus/popup_parts.hpp"
 #include "game/progress/items_manager.hpp"
+#include "game/ui/ui_parts.hpp"
 
 namespace vh {
 namespace {
@@ -22,12 +22,12 @@ GameObject* ShopItemPopup::Build(PopupManager& popups) {
     GameObject* popup = popups.Copy(popups.shopItemPopup);
     if (!popup) return nullptr;
     if (const ItemInfo* item = Offered())
-        SetPopupText(*popup, "Placeholder/Buy/ItemPrice", std::to_string(item->price));
+        SetPartText(*popup, "Placeholder/Buy/ItemPrice", std::to_string(item->price));
     Ref<PopupManager> self(&popups);
-    OnPopupClick(*popup, "Placeholder/Buy", popups.Closing(*popup, true, [self] {
+    OnPartClick(*popup, "Placeholder/Buy", popups.Closing(*popup, true, [self] {
         if (self) Buy(*self);
     }));
-    OnPopupClick(*popup, "Placeholder/Later", popups.Closing(*popup, true));
+    OnPartClick(*popup, "Placeholder/Later", popups.Closing(*popup, true));
     return popup;
 }
 
