@@ -65,6 +65,7 @@ TEST_F(PopupManagerTest, EachKindClosesItselfOrTheFirstOfTheList) {
         {"superCoins", "", true, "Placeholder/Close", true},
         {"promo", "", true, "Placeholder/Action2", true},
         {"daily", "", true, "Placeholder/Claim", true},
+        {"shopItem", "", true, "Placeholder/Later", true},
         {"confirm", "coins|1000|5", true, "Placeholder/Action2", true},
         {"confirm", "reset", true, "Placeholder/Action2", true},
         {"info", "forced", true, "Placeholder/Action3", true},
