@@ -21,11 +21,39 @@ class CurrencyPopupsTest : public PopupTest {
 };
 
 TEST_F(CurrencyPopupsTest, WithoutAVideoReadyTheFreeRowsAreHidden) {
+    services->videos.ready = false;
     popups().Popup("coins");
     popups().Popup("superCoins", "", true);
     EXPECT_FALSE(Part("coins(0)", "Placeholder/IAPScroll/IAP/Row0").activeSelf());
     EXPECT_TRUE(Part("coins(0)", "Placeholder/IAPScroll/IAP/Row1").activeSelf());
     EXPECT_FALSE(Part("superCoins(1)", "Placeholder/IAPScroll/IAP/Row0").activeSelf());
+}
+
+TEST_F(CurrencyPopupsTest, AWatchedVideoPaysTheFreeRowAndRefreshesThePopup) {
+    struct Case {
+        const char* kind;
+        int coins, superCoins;
+        const char* balance;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"coins", 100, 0, "Placeholder/Coins/CoinsText", "100"},
+        {"superCoins", 0, 5, "Placeholder/SuperCoins/SuperCoinsText", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Balances(0, 0);
+        popups().Popup(c.kind);
+        const std::string name = List().front();
+        ASSERT_TRUE(Part(name, "Placeholder/IAPScroll/IAP/Row0").activeSelf());
+        Click(name, "Placeholder/IAPScroll/IAP/Row0/Price");  // "Free"
+        t.Frames(3);
+        EXPECT_EQ(gm().coins, c.coins);
+        EXPECT_EQ(gm().superCoins, c.superCoins);
+        EXPECT_EQ(TextOf(name, c.balance), c.shown);
+        popups().ClosePopup();
+        t.Frames(1);
+    }
 }
 
 TEST_F(CurrencyPopupsTest, EachCurrencyPopupShowsItsBalance) {

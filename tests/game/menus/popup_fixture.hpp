@@ -2,9 +2,10 @@
 // The game's own launch scene and popup templates (the cooked assets), held at the launch
 // scene: the launch sequence is removed, so nothing changes scene unless a test asks.
 // Settings and reminders live in memory; the clock stands at noon of 1 January 2025;
-// animators run.
+// animators run; the phone's services are the scripted doubles.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/menus/popup_manager.hpp"
+#include "tests/support/service_doubles.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace vh::test {
@@ -34,6 +36,7 @@ class PopupTest : public ::testing::Test {
         Notifications::Use(&reminders);
         Clock::Pin(Noon());
         GameConfig::SetCurrent(GameConfig::Load());
+        services = std::make_unique<ServiceDoubles>();
         SceneLoadingManager::loading = SceneLoadingManager::loaded = false;
         SceneLoadingManager::changingScene = false;
         t.world.input.screenWidth = 1280;
@@ -46,6 +49,7 @@ class PopupTest : public ::testing::Test {
     ~PopupTest() override {
         t.world.Clear();
         t.world.RemoveSystem(&animation);
+        services.reset();
         Preferences::Use(nullptr);
         Notifications::Use(nullptr);
         Clock::UseReal();
@@ -81,6 +85,7 @@ class PopupTest : public ::testing::Test {
 
     PreferenceStore prefs;
     DesktopNotifications reminders;
+    std::unique_ptr<ServiceDoubles> services;  // a video is ready, the player signed out
     TestWorld t;
     AnimationSystem animation{t.world};
 };

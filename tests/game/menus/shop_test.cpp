@@ -162,14 +162,19 @@ TEST_F(ShopTest, SelectingAnOwnedPartChangesOnlyItsSlot) {
 }
 
 TEST_F(ShopTest, TheFirstPurchaseWhileSignedInIsReportedOnce) {
-    Balances(1000, 0);
+    Balances(1000, 10);
     Buy(1);
     Click("confirm(0)", "Placeholder/Action1");
+    t.Frames(2);
     EXPECT_EQ(prefs.GetInt("achievement_1up"), 0);  // signed out: not reported
-    gm().googleConnected = true;
-    Buy(2);
-    Click("confirm(0)", "Placeholder/Action1");
+    services->games.signedIn = true;
+    for (int cell : {2, 3}) {
+        Buy(cell);
+        Click("confirm(0)", "Placeholder/Action1");
+        t.Frames(2);
+    }
     EXPECT_EQ(prefs.GetInt("achievement_1up"), 1);
+    EXPECT_EQ(services->games.reports, std::vector<std::string>{"achievement id-1up 100"});
 }
 
 TEST_F(ShopTest, TheTabsOpenAndCloseThroughTheAnimatorAndTheBackKeyClosesTheShop) {
@@ -196,10 +201,23 @@ TEST_F(ShopTest, TheTabsOpenAndCloseThroughTheAnimatorAndTheBackKeyClosesTheShop
     EXPECT_FALSE(menu().levels->activeSelf());
 }
 
-TEST_F(ShopTest, WithoutAVideoReadyTheBottomBarOffersOnlyTheRating) {
+TEST_F(ShopTest, TheBottomBarOffersAVideoForCoinsOnlyWhileOneIsReady) {
+    services->videos.ready = false;
     menu().RefreshBottom();
     EXPECT_FALSE(menu().watchAd->activeSelf());
     EXPECT_TRUE(menu().rate->activeSelf());
+
+    services->videos.ready = true;
+    menu().RefreshBottom();
+    ASSERT_TRUE(menu().watchAd->activeSelf());
+    const std::string offer = menu().watchAd->Find("InfoText")->GetComponent<Text>()->text;
+    const int amount = std::atoi(offer.c_str());
+    EXPECT_EQ(offer, std::to_string(amount) + " COINS");
+    Balances(0, 0);
+    Press(*menu().watchAd);
+    t.Frames(3);
+    EXPECT_EQ(gm().coins, amount);
+    EXPECT_EQ(gm().superCoins, 0);
 }
 
 }  // namespace
