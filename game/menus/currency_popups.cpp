@@ -5,12 +5,14 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/menus/confirm_popup.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/services/ads_manager.hpp"
+#include "game/services/promo_codes_manager.hpp"
 #include "game/ui/ui_parts.hpp"
 
 namespace vh {
@@ -99,7 +101,13 @@ GameObject* CurrencyPopups::SuperCoins(PopupManager& popups) {
 GameObject* CurrencyPopups::Promo(PopupManager& popups) {
     GameObject* popup = popups.Copy(popups.promoPopup);
     if (!popup) return nullptr;
-    popups.SetUpPopup(*popup, "", "Submit", {}, "Close", {}, "", {}, true);
+    GameObject* entry = FindPart(*popup, "Placeholder/PromoField");
+    Ref<InputField> field(entry ? entry->GetComponent<InputField>() : nullptr);
+    auto submit = [field] {
+        GameManager* gm = GameManager::gm.get();
+        if (field && gm && gm->promo) gm->promo->SumbitCode(field->text);
+    };
+    popups.SetUpPopup(*popup, "", "Submit", submit, "Close", {}, "", {}, true);
     return popup;
 }
 

@@ -1,5 +1,6 @@
 #include "game/menus/currency_popups.hpp"
 
+#include "engine/ui/input_field.hpp"
 #include "tests/game/menus/popup_fixture.hpp"
 
 namespace vh::test {
@@ -117,6 +118,18 @@ TEST_F(CurrencyPopupsTest, NoBalanceGoesBelowZeroWhenTwoPacksAreConfirmed) {
     EXPECT_EQ(gm().superCoins, 2);
     EXPECT_EQ(prefs.GetInt("SuperCoins"), 2);
     EXPECT_EQ(TextOf(List().back(), "Placeholder/Description"), "Not enough super coins!");
+}
+
+TEST_F(CurrencyPopupsTest, ThePromoPopupSubmitsTheTypedCodeAndCloses) {
+    for (const char* button : {"Placeholder/Action2", "Placeholder/Action1"}) {
+        popups().Popup("promo", "", true);
+        Part("promo(0)", "Placeholder/PromoField")
+            .GetComponent<InputField>()
+            ->SetText("heapsgold262");
+        Click("promo(0)", button);
+        EXPECT_TRUE(List().empty());
+    }
+    EXPECT_EQ(gm().coins, 1000);  // "Close" submitted nothing
 }
 
 TEST_F(CurrencyPopupsTest, ABrokenRequestOpensNothingAndSaysSo) {
