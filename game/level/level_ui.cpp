@@ -17,14 +17,6 @@
 #include "game/services/google_play_manager.hpp"
 
 namespace vh {
-namespace {
-// Screens that arrive with later parts of the game (popups, sharing, the games service).
-void NotAvailableYet(const std::string& what) {
-    Log::Info(what + " is not available yet");
-}
-
-}  // namespace
-
 void LevelUI::Start() {
     GameManager* gm = GameManager::gm.get();
     if (!gm) return;
