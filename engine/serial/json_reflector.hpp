@@ -2,6 +2,8 @@
 // Reflectors over JSON: the reader fills fields from a scene file's component object
 // (and reports keys no field took), the writer dumps fields back out.
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -91,6 +93,9 @@ class JsonWriter : public Reflector {
     nlohmann::json root_ = nlohmann::json::object();
     std::vector<nlohmann::json*> stack_;
 };
+
+// "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
+std::optional<Color> ParseHexColor(std::string_view text);
 
 // The fields of one component as JSON (for dumps and tools).
 nlohmann::json FieldsToJson(Component& component);

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/serial/json_fields.hpp"
 #include "engine/serial/object_builder.hpp"
 
 namespace vh {
@@ -33,16 +34,6 @@ void SceneLibrary::MakeCurrent() {
     g_library = this;
 }
 
-std::optional<json> ParseJsonFile(const std::string& text, const std::string& file) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        Log::Warning(file + ": broken JSON at byte " + std::to_string(e.byte) + " (" + e.what() +
-                     ")");
-        return std::nullopt;
-    }
-}
-
 void SceneLibrary::LoadManifest() const {
     if (manifestLoaded_) return;
     manifestLoaded_ = true;
@@ -57,8 +48,18 @@ void SceneLibrary::LoadManifest() const {
         if (j) Log::Warning(file + ": should be a list of scene names");
         return;
     }
-    for (const auto& name : *j)
-        if (name.is_string()) buildScenes_.push_back(name.get<std::string>());
+    for (const auto& name : *j) {
+        if (auto scene = JsonString(name))
+            buildScenes_.push_back(*scene);
+        else
+            Log::Warning(file + ": the entry " + JsonDescribe(name) + " is not a scene name; ignored");
+    }
+}
+
+std::vector<std::string> SceneLibrary::BuildScenes() const {
+    std::lock_guard lock(mutex_);
+    LoadManifest();
+    return buildScenes_;
 }
 
 bool SceneLibrary::Exists(const std::string& name) const {
@@ -78,9 +79,15 @@ std::shared_ptr<const void> SceneLibrary::Parse(const std::string& name) const {
         Log::Warning(Assets::PathOf(file).string() + ": cannot be read; scene not loaded");
         return nullptr;
     }
-    auto j = ParseJsonFile(*text, file);
+    return ParseText(*text, file);
+}
+
+std::shared_ptr<const void> SceneLibrary::ParseText(std::string_view text,
+                                                    const std::string& file) const {
+    auto j = ParseJsonFile(text, file);
     if (!j) return nullptr;
-    if (!j->is_object() || !j->contains("objects") || !(*j)["objects"].is_array()) {
+    const json* objects = JsonMember(*j, "objects");
+    if (!objects || !objects->is_array()) {
         Log::Warning(file + ": needs an \"objects\" list; scene not loaded");
         return nullptr;
     }

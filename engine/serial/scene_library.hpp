@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/scene_manager.hpp"
+#include "engine/serial/json_file.hpp"
 #include "engine/serial/prefab_ref.hpp"
 
 namespace vh {
@@ -30,6 +31,10 @@ class SceneLibrary : public SceneSource {
     std::vector<std::unique_ptr<GameObject>> Build(const std::shared_ptr<const void>& data,
                                                    const std::string& name,
                                                    World& world) const override;
+    // A scene file's text as Parse reads it; nothing (with a log line) when unusable.
+    std::shared_ptr<const void> ParseText(std::string_view text, const std::string& file) const;
+    // The scenes the build manifest lists, in its order.
+    std::vector<std::string> BuildScenes() const;
 
     // Parsed once, then shared; absent (with a log line) when missing or broken.
     std::shared_ptr<const PrefabData> Prefab(const std::string& name) const;
@@ -48,8 +53,5 @@ class SceneLibrary : public SceneSource {
 GameObject* Instantiate(const PrefabRef& prefab, Vec3 position, float rotation,
                         GameObject* parent = nullptr);
 GameObject* Instantiate(const PrefabRef& prefab, GameObject* parent = nullptr);
-
-// Parses JSON text; on failure logs "<file>: broken JSON ..." and returns nothing.
-std::optional<nlohmann::json> ParseJsonFile(const std::string& text, const std::string& file);
 
 }  // namespace vh
