@@ -34,6 +34,24 @@ void SceneLibrary::MakeCurrent() {
     g_library = this;
 }
 
+std::optional<std::vector<std::string>> SceneLibrary::ParseManifest(std::string_view text,
+                                                                   std::string& error) {
+    auto j = ParseJsonText(text, error);
+    if (!j) return std::nullopt;
+    if (!j->is_array()) {
+        error = "should be a list of scene names, found " + JsonDescribe(*j);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const auto& name : *j) {
+        if (auto scene = JsonString(name))
+            names.push_back(*scene);
+        else
+            error = "the entry " + JsonDescribe(name) + " is not a scene name; left out";
+    }
+    return names;
+}
+
 void SceneLibrary::LoadManifest() const {
     if (manifestLoaded_) return;
     manifestLoaded_ = true;
@@ -43,17 +61,13 @@ void SceneLibrary::LoadManifest() const {
         Log::Warning(Assets::PathOf(file).string() + ": missing; no scene can be loaded");
         return;
     }
-    auto j = ParseJsonFile(*text, file);
-    if (!j || !j->is_array()) {
-        if (j) Log::Warning(file + ": should be a list of scene names");
-        return;
-    }
-    for (const auto& name : *j) {
-        if (auto scene = JsonString(name))
-            buildScenes_.push_back(*scene);
-        else
-            Log::Warning(file + ": the entry " + JsonDescribe(name) + " is not a scene name; ignored");
-    }
+    std::string error;
+    auto names = ParseManifest(*text, error);
+    if (names)
+        buildScenes_ = std::move(*names);
+    else
+        error += "; no scene can be loaded";
+    if (!error.empty()) Log::Warning(file + ": " + error);
 }
 
 std::vector<std::string> SceneLibrary::BuildScenes() const {

@@ -35,6 +35,10 @@ class SceneLibrary : public SceneSource {
     std::shared_ptr<const void> ParseText(std::string_view text, const std::string& file) const;
     // The scenes the build manifest lists, in its order.
     std::vector<std::string> BuildScenes() const;
+    // The manifest's text as a list of names; nothing, with the reason, when unusable.
+    // Entries that are not names are left out and the last one is described in `error`.
+    static std::optional<std::vector<std::string>> ParseManifest(std::string_view text,
+                                                                 std::string& error);
 
     // Parsed once, then shared; absent (with a log line) when missing or broken.
     std::shared_ptr<const PrefabData> Prefab(const std::string& name) const;
