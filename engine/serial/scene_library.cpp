@@ -25,6 +25,10 @@ SceneLibrary::SceneLibrary() {
     if (!g_library) g_library = this;
 }
 
+SceneLibrary::~SceneLibrary() {
+    if (g_library == this) g_library = nullptr;
+}
+
 SceneLibrary& SceneLibrary::Current() {
     static SceneLibrary fallback;
     return g_library ? *g_library : fallback;

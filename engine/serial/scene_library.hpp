@@ -23,6 +23,9 @@ struct PrefabData {
 class SceneLibrary : public SceneSource {
   public:
     SceneLibrary();
+    ~SceneLibrary() override;
+    SceneLibrary(const SceneLibrary&) = delete;
+    SceneLibrary& operator=(const SceneLibrary&) = delete;
     static SceneLibrary& Current();
     void MakeCurrent();
 

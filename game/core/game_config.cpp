@@ -24,9 +24,15 @@ GameConfig GameConfig::Load() {
         Log::Warning(Assets::PathOf(file).string() + ": missing; built-in defaults used");
         return config;
     }
-    auto j = ParseJsonFile(*text, file);
+    return FromText(*text, file);
+}
+
+GameConfig GameConfig::FromText(std::string_view text, const std::string& file) {
+    GameConfig config;
+    std::string broken;
+    auto j = ParseJsonText(text, broken);
     if (!j) {
-        Log::Warning(file + ": built-in defaults used");
+        Log::Warning(file + ": " + broken + "; built-in defaults used");
         return config;
     }
     if (!j->is_object()) {
