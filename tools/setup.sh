@@ -6,7 +6,7 @@ set -euo pipefail
 VORNHOLD_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libbox2d-dev nlohmann-json3-dev libsqlite3-dev
+    libbox2d-dev nlohmann-json3-dev libsqlite3-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth librsvg2-bin sox libsox-fmt-all vorbis-tools fluidsynth timgm6mb-soundfont
     fonts-comfortaa fonts-quicksand fonts-wqy-microhei
