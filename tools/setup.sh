@@ -25,9 +25,11 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build_game TYPE DIR [CMAKE OPTIONS...]
 build_game() {
     local build_type="$1"
     local dir="$2"
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+    shift 2
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
     cmake --build "$dir" -j "${VORNHOLD_JOBS:-$(nproc)}"
 }

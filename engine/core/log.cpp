@@ -42,6 +42,9 @@ void Log::Clear() {
 void Log::SetEcho(bool echo) {
     State().echo = echo;
 }
+bool Log::Echo() {
+    return State().echo;
+}
 
 const char* ToString(LogLevel level) {
     return level == LogLevel::Warning ? "warning" : "info";

@@ -27,6 +27,7 @@ class Log {
 
     // stderr echo is on by default; tests and tools can silence it.
     static void SetEcho(bool echo);
+    static bool Echo();
 };
 
 const char* ToString(LogLevel level);
