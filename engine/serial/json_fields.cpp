@@ -69,6 +69,7 @@ const json* JsonMember(const json& value, std::string_view key) {
 std::string JsonDescribe(const json& value) {
     // Lists and objects by their kind only: a file's whole subtree is no use in one line.
     if (value.is_structured()) return value.is_array() ? "a list" : "an object";
+    if (value.is_null()) return "null";
     constexpr size_t kShort = 40;
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > kShort) text = text.substr(0, kShort) + "...";

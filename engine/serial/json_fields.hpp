@@ -30,7 +30,7 @@ std::optional<float> JsonFloat(const nlohmann::json& value);      // finite, in 
 std::optional<Vec2> JsonPoint(const nlohmann::json& value);       // [x, y] of such floats
 // The member, or nullptr when value is not an object or has no such key.
 const nlohmann::json* JsonMember(const nlohmann::json& value, std::string_view key);
-// A value for messages: "number 1e+300", "string \"#zz\"", "a list", "an object".
+// A value for messages: "number 1e+300", "string \"#zz\"", "null", "a list", "an object".
 std::string JsonDescribe(const nlohmann::json& value);
 
 class JsonFields {

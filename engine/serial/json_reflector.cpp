@@ -58,7 +58,7 @@ void JsonReader::Mismatch(const char* expected) {
         if (!p.empty()) where += (where.empty() || p[0] == '[' ? "" : ".") + p;
     if (hooks_.problem)
         hooks_.problem("field '" + where + "' should be " + expected + ", found " +
-                       Top().type_name() + "; default kept");
+                       JsonDescribe(Top()) + "; default kept");
 }
 
 void JsonReader::Value(bool& v) {
