@@ -46,12 +46,12 @@ std::optional<json> InputScript::ReadEvents(const std::string& path, std::string
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
+    if (!in.is_open()) {
         error = "input script " + path + " cannot be read (expected a JSON file)";
         return std::nullopt;
     }
+    std::stringstream text;
+    text << in.rdbuf();
     std::string broken;
     auto events = ParseJsonText(text.str(), broken);
     if (!events) {
