@@ -151,7 +151,8 @@ class ControllerReader {
         layer.name = fields.String("name", "Base Layer");
         for (const json& s : fields.List("states")) {
             JsonFields state = Fields(s, "layer '" + layer.name + "', a state");
-            if (auto name = state.RequiredString("name")) layer.states.push_back(ReadState(state, *name));
+            if (auto name = state.RequiredString("name"))
+                layer.states.push_back(ReadState(state, *name));
         }
         if (layer.states.empty()) {
             Problem("layer '" + layer.name + "' has no states");

@@ -81,8 +81,7 @@ JsonFields::JsonFields(const json& object, Problem problem)
 
 void JsonFields::Mismatch(std::string_view key, const char* what, const json& found) const {
     if (problem_)
-        problem_("'" + std::string(key) + "' should be " + what + ", found " +
-                 JsonDescribe(found));
+        problem_("'" + std::string(key) + "' should be " + what + ", found " + JsonDescribe(found));
 }
 
 template <class T>
@@ -123,20 +122,21 @@ std::optional<std::string> JsonFields::RequiredString(std::string_view key) cons
     return value;
 }
 
-const json& JsonFields::List(std::string_view key) const {
+const json& JsonFields::Structured(std::string_view key, bool list) const {
+    const json& empty = list ? EmptyList() : EmptyObject();
     const json* member = JsonMember(object_, key);
-    if (!member) return EmptyList();
-    if (member->is_array()) return *member;
-    Mismatch(key, "a list", *member);
-    return EmptyList();
+    if (!member) return empty;
+    if (list ? member->is_array() : member->is_object()) return *member;
+    Mismatch(key, list ? "a list" : "an object", *member);
+    return empty;
+}
+
+const json& JsonFields::List(std::string_view key) const {
+    return Structured(key, true);
 }
 
 const json& JsonFields::Object(std::string_view key) const {
-    const json* member = JsonMember(object_, key);
-    if (!member) return EmptyObject();
-    if (member->is_object()) return *member;
-    Mismatch(key, "an object", *member);
-    return EmptyObject();
+    return Structured(key, false);
 }
 
 }  // namespace vh

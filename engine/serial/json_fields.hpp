@@ -56,6 +56,7 @@ class JsonFields {
     T Read(std::string_view key, T fallback, std::optional<T> (*get)(const nlohmann::json&),
            const char* what) const;
     void Mismatch(std::string_view key, const char* what, const nlohmann::json& found) const;
+    const nlohmann::json& Structured(std::string_view key, bool list) const;
 
     const nlohmann::json& object_;
     Problem problem_;

@@ -15,7 +15,8 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data() + 1, end, value, 16);
     if (error != std::errc() || stop != end) return std::nullopt;
-    if (text.size() == 7) return Color::Rgba255((value >> 16) & 255, (value >> 8) & 255, value & 255);
+    if (text.size() == 7)
+        return Color::Rgba255((value >> 16) & 255, (value >> 8) & 255, value & 255);
     return Color::Rgba255(value >> 24, (value >> 16) & 255, (value >> 8) & 255, value & 255);
 }
 

@@ -2,10 +2,10 @@
 // Reflectors over JSON: the reader fills fields from a scene file's component object
 // (and reports keys no field took), the writer dumps fields back out.
 #include <functional>
-#include <optional>
-#include <string_view>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/serial/reflect.hpp"

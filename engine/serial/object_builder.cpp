@@ -46,8 +46,8 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildCheckedObject(const json& j,
     std::unique_ptr<GameObject> o;
     const json* prefab = JsonMember(j, "prefab");
     if (prefab && !prefab->is_string()) {
-        Problem("an object under '" + parentPath + "' names the template " +
-                JsonDescribe(*prefab) + "; skipped");
+        Problem("an object under '" + parentPath + "' names the template " + JsonDescribe(*prefab) +
+                "; skipped");
         return nullptr;
     }
     if (prefab) {

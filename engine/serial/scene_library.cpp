@@ -39,7 +39,7 @@ void SceneLibrary::MakeCurrent() {
 }
 
 std::optional<std::vector<std::string>> SceneLibrary::ParseManifest(std::string_view text,
-                                                                   std::string& error) {
+                                                                    std::string& error) {
     auto j = ParseJsonText(text, error);
     if (!j) return std::nullopt;
     if (!j->is_array()) {

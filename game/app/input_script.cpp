@@ -59,8 +59,8 @@ std::optional<json> InputScript::ReadEvents(const std::string& path, std::string
         return std::nullopt;
     }
     if (!events->is_array()) {
-        error = "input script " + path + " should be a list of events, found " +
-                JsonDescribe(*events);
+        error =
+            "input script " + path + " should be a list of events, found " + JsonDescribe(*events);
         return std::nullopt;
     }
     return events;

@@ -23,8 +23,10 @@ std::string Joined(const std::vector<std::string>& names) {
 
 std::optional<std::string> AssetsProblem(const std::filesystem::path& folder,
                                          std::vector<std::string>& scenes) {
-    std::string expected = "; expected the cooked assets folder (build/assets) with "
-                           "scenes/build.json listing " + Joined(kShellScenes);
+    std::string expected =
+        "; expected the cooked assets folder (build/assets) with "
+        "scenes/build.json listing " +
+        Joined(kShellScenes);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         return "--assets " + folder.string() +
@@ -47,13 +49,14 @@ std::optional<std::string> AssetsProblem(const std::filesystem::path& folder,
 
 }  // namespace
 
-std::optional<std::string> StartProblem(const RunOptions& options, const std::string& assetsFolder) {
+std::optional<std::string> StartProblem(const RunOptions& options,
+                                        const std::string& assetsFolder) {
     std::vector<std::string> scenes;
     if (auto problem = AssetsProblem(assetsFolder, scenes)) return problem;
     if (!options.scene.empty() &&
         std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end())
-        return "--scene " + options.scene + " is not in the build; expected one of: " +
-               Joined(scenes);
+        return "--scene " + options.scene +
+               " is not in the build; expected one of: " + Joined(scenes);
     if (!options.inputFile.empty()) {
         std::string error;
         if (!InputScript::ReadEvents(options.inputFile, error)) return "--input: " + error;

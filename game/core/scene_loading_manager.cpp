@@ -68,7 +68,8 @@ void SceneLoadingManager::GiveUp(const std::string& sceneName) {
         LoadScene(kMainMenu);
         return;
     }
-    Log::Warning("Scene \"" + sceneName + "\" cannot be loaded and there is no main menu to go "
+    Log::Warning("Scene \"" + sceneName +
+                 "\" cannot be loaded and there is no main menu to go "
                  "back to; the game quits");
     Application::Quit(1);
 }

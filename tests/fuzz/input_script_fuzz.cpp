@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (vh::Log::SetEcho(false), true);
     (void)quiet;
     std::string error;
-    auto events = vh::ParseJsonText(
-        std::string_view(reinterpret_cast<const char*>(data), size), error);
+    auto events =
+        vh::ParseJsonText(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!events) return 0;
     vh::World world;
     vh::InputScript script = vh::InputScript::FromJson(*events, "fuzz.json");

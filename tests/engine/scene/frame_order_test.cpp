@@ -12,8 +12,8 @@ std::vector<std::string> g_calls;
 // Each call as "f<frame> <object>.<hook>".
 struct Stamped : Behaviour {
     void Note(const char* hook) {
-        g_calls.push_back("f" + std::to_string(world().time.frameCount) + " " +
-                          gameObject().name + "." + hook);
+        g_calls.push_back("f" + std::to_string(world().time.frameCount) + " " + gameObject().name +
+                          "." + hook);
     }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -47,12 +47,24 @@ TEST_F(FrameOrderTest, AnObjectMadeMidFrameWakesAtOnceAndStartsBeforeItsFirstUpd
     g_calls.clear();
     t.Frames(3);
     const std::vector<std::string> expected = {
-        "f2 A.FixedUpdate", "f2 A.Update",      "f2 B.Awake",       "f2 B.OnEnable",
+        "f2 A.FixedUpdate",
+        "f2 A.Update",
+        "f2 B.Awake",
+        "f2 B.OnEnable",
         "f2 A.LateUpdate",
         // Physics steps come first in a frame: B is not started yet for this one.
-        "f3 A.FixedUpdate", "f3 B.Start",       "f3 A.Update",      "f3 B.Update",
-        "f3 A.LateUpdate",  "f3 B.LateUpdate",  "f4 A.FixedUpdate", "f4 B.FixedUpdate",
-        "f4 A.Update",      "f4 B.Update",      "f4 A.LateUpdate",  "f4 B.LateUpdate",
+        "f3 A.FixedUpdate",
+        "f3 B.Start",
+        "f3 A.Update",
+        "f3 B.Update",
+        "f3 A.LateUpdate",
+        "f3 B.LateUpdate",
+        "f4 A.FixedUpdate",
+        "f4 B.FixedUpdate",
+        "f4 A.Update",
+        "f4 B.Update",
+        "f4 A.LateUpdate",
+        "f4 B.LateUpdate",
     };
     EXPECT_EQ(g_calls, expected);
 }
@@ -72,10 +84,10 @@ TEST_F(FrameOrderTest, NextFrameWaitsResumeBetweenUpdateAndLateUpdate) {
     t.Frames(1);
     g_calls.clear();
     t.Frames(2);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"f2 W.FixedUpdate", "f2 W.Update",
-                                                 "f2 W.NextFrame", "f2 W.LateUpdate",
-                                                 "f3 W.FixedUpdate", "f3 W.Update",
-                                                 "f3 W.NextFrame", "f3 W.LateUpdate"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"f2 W.FixedUpdate", "f2 W.Update", "f2 W.NextFrame",
+                                        "f2 W.LateUpdate", "f3 W.FixedUpdate", "f3 W.Update",
+                                        "f3 W.NextFrame", "f3 W.LateUpdate"}));
 }
 
 }  // namespace

@@ -13,11 +13,11 @@ using nlohmann::json;
 
 TEST(JsonFile, EveryKindOfBrokenTextGivesNothingAndOneLineNamingTheFile) {
     const char* cases[] = {
-        "{\"a\": 1e999}",         // a number no double holds
-        "{\"a\": [1, 2",          // cut short
-        "\"\\xff\"",              // not UTF-8
-        "",                       // nothing at all
-        "{\"a\": 1} trailing",    // something after the document
+        "{\"a\": 1e999}",       // a number no double holds
+        "{\"a\": [1, 2",        // cut short
+        "\"\\xff\"",            // not UTF-8
+        "",                     // nothing at all
+        "{\"a\": 1} trailing",  // something after the document
     };
     Log::SetEcho(false);
     for (const char* text : cases) {
@@ -83,8 +83,8 @@ TEST(JsonFields, AWrongTypeIsReportedAndGivesTheFallbackAMissingMemberIsSilent) 
 TEST(JsonFields, HexColoursAreSixOrEightHexDigits) {
     EXPECT_EQ(ParseHexColor("#ff0000"), Color::Rgba255(255, 0, 0));
     EXPECT_EQ(ParseHexColor("#00ff0080"), Color::Rgba255(0, 255, 0, 128));
-    for (const char* bad : {"#zzzzzz", "#11111111111111111", "ff0000", "#ff00", "#-12345",
-                            "#+12345", "#0x1234", ""})
+    for (const char* bad :
+         {"#zzzzzz", "#11111111111111111", "ff0000", "#ff00", "#-12345", "#+12345", "#0x1234", ""})
         EXPECT_FALSE(ParseHexColor(bad)) << bad;
 }
 

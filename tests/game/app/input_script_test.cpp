@@ -56,10 +56,10 @@ TEST_F(InputScriptTest, EventsThatCannotBePlayedAreNamedAndSkippedTheOthersPlay)
 }
 
 TEST_F(InputScriptTest, EventsAfterTheLastFrameAreReportedAsNotPlayed) {
-    InputScript script = InputScript::FromJson(
-        json::parse(R"([{"frame": 3, "key": "H"}, {"frame": 40, "key": "H"},
+    InputScript script =
+        InputScript::FromJson(json::parse(R"([{"frame": 3, "key": "H"}, {"frame": 40, "key": "H"},
                        {"frame": 900, "key": "K"}])"),
-        "play.json");
+                              "play.json");
     script.ReportUnplayed(30);
     EXPECT_EQ(Warnings(), (std::vector<std::string>{
                               "Input script play.json: 2 event(s) after the last frame (30) not "

@@ -42,14 +42,15 @@ TEST_F(GameConfigTest, EachUnusableValueIsNamedAndKeepsItsDefaultTheRestIsRead) 
     EXPECT_EQ(config.gravity, defaults.gravity);
     EXPECT_TRUE(config.links.is_object());
     EXPECT_EQ(config.promoCodes.size(), 1u);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "config.json: layer \"40\" should be a slot 0-31 with a name; default kept",
-                           "config.json: layer \"9\" should be a slot 0-31 with a name; default kept",
-                           "config.json: layer \"x\" should be a slot 0-31 with a name; default kept",
-                           "config.json: 'fixedStep' should be above 0; default kept",
-                           "config.json: 'gravity' should be [x, y], found a list; default kept",
-                           "config.json: 'links' should be an object, found a list; default kept",
-                       }));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "config.json: layer \"40\" should be a slot 0-31 with a name; default kept",
+                  "config.json: layer \"9\" should be a slot 0-31 with a name; default kept",
+                  "config.json: layer \"x\" should be a slot 0-31 with a name; default kept",
+                  "config.json: 'fixedStep' should be above 0; default kept",
+                  "config.json: 'gravity' should be [x, y], found a list; default kept",
+                  "config.json: 'links' should be an object, found a list; default kept",
+              }));
 }
 
 }  // namespace

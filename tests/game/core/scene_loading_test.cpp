@@ -1,10 +1,9 @@
-#include "game/core/scene_loading_manager.hpp"
-
 #include <filesystem>
 #include <fstream>
 
 #include "engine/platform/application.hpp"
 #include "engine/platform/assets.hpp"
+#include "game/core/scene_loading_manager.hpp"
 #include "tests/game/core/shell_fixture.hpp"
 
 namespace vh::test {
