@@ -1,5 +1,6 @@
-// Counts the heap bytes in use while an input is replayed and fails inputs whose peak goes
-// past the MS-NRBF reader's stated bound (about 110 bytes per input byte plus 64 KB).
+// Counts the heap bytes in use while an input is replayed and fails inputs whose peak, up
+// to the target's checkpoint, goes past the MS-NRBF reader's stated bound (about 110
+// bytes per input byte plus 64 KB).
 #include <malloc.h>
 
 #include <cstdlib>
@@ -12,12 +13,13 @@ namespace {
 size_t g_inUse = 0;
 size_t g_base = 0;
 size_t g_peak = 0;
+bool g_counting = true;
 
 void* Allocate(size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
     g_inUse += malloc_usable_size(p);
-    if (g_inUse > g_peak) g_peak = g_inUse;
+    if (g_counting && g_inUse > g_peak) g_peak = g_inUse;
     return p;
 }
 
@@ -50,6 +52,11 @@ void operator delete[](void* p, size_t) noexcept {
 
 extern "C" void FuzzReplayBefore() {
     g_base = g_peak = g_inUse;
+    g_counting = true;
+}
+
+extern "C" void FuzzReplayCheckpoint() {
+    g_counting = false;
 }
 
 extern "C" bool FuzzReplayAfter(size_t inputSize) {

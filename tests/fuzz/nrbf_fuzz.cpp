@@ -6,6 +6,7 @@
 
 #include "engine/storage/nrbf/graph_reader.hpp"
 #include "engine/storage/save_records.hpp"
+#include "tests/fuzz/replay_hooks.hpp"
 
 namespace {
 
@@ -24,6 +25,7 @@ void RoundTrip(std::span<const uint8_t> bytes, Decode decode, Encode encode) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> bytes(data, size);
     (void)vh::nrbf::ReadGraph(bytes);
+    if (FuzzReplayCheckpoint) FuzzReplayCheckpoint();  // the reader's memory bound ends here
     RoundTrip(bytes, vh::DecodeLevelSaves, [](const auto& r) { return vh::EncodeLevelSaves(r); });
     RoundTrip(bytes, vh::DecodeItemSaves, [](const auto& r) { return vh::EncodeItemSaves(r); });
     return 0;

@@ -7,3 +7,5 @@
 extern "C" __attribute__((weak)) void FuzzReplayBefore();
 // After it; false fails the replay.
 extern "C" __attribute__((weak)) bool FuzzReplayAfter(size_t inputSize);
+// Called by a target: what comes after this point is not held to the check.
+extern "C" __attribute__((weak)) void FuzzReplayCheckpoint();

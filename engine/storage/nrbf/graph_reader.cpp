@@ -1,5 +1,6 @@
 #include "engine/storage/nrbf/graph_reader.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <memory>
@@ -266,6 +267,8 @@ class GraphReader {
     }
 
     bool ReadMemberValues(const ClassLayout& layout, std::vector<Value>& values, int depth) {
+        // Every value takes at least one byte: a layout cannot make more of them than that.
+        if (layout.members.size() > in_.remaining()) return Truncated();
         values.resize(layout.members.size());
         for (size_t i = 0; i < values.size(); ++i) {
             const TypeInfo& type = layout.members[i].type;
@@ -339,6 +342,7 @@ class GraphReader {
             }
             return true;
         }
+        array.items.reserve(std::min(count, in_.remaining()));
         while (array.items.size() < count) {
             uint8_t code = 0;
             if (!Take(code)) return false;
