@@ -6,7 +6,7 @@ set -euo pipefail
 VORNHOLD_PACKAGES=(
     cmake g++ make pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libbox2d-dev nlohmann-json3-dev libsqlite3-dev
+    libbox2d-dev nlohmann-json3-dev libsqlite3-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth librsvg2-bin sox libsox-fmt-all vorbis-tools fluidsynth timgm6mb-soundfont
     fonts-comfortaa fonts-quicksand fonts-wqy-microhei
@@ -25,9 +25,11 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build_game TYPE DIR [CMAKE OPTIONS...]
 build_game() {
     local build_type="$1"
     local dir="$2"
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+    shift 2
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$build_type" "$@" >/dev/null
     cmake --build "$dir" -j "${VORNHOLD_JOBS:-$(nproc)}"
 }

@@ -17,6 +17,7 @@
 // test true). Transitions: duration in seconds, exitTime in normalized time.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/animation_clip.hpp"
@@ -82,5 +83,9 @@ struct AnimatorController {
 // (an unknown state or parameter) are logged and that element is left out.
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& name,
                                                                  std::string* error);
+// The same from the file's text (no cache).
+std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_view text,
+                                                                  const std::string& name,
+                                                                  std::string* error);
 
 }  // namespace vh

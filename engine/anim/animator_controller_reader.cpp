@@ -7,6 +7,8 @@
 #include "engine/anim/animator_controller.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/assets.hpp"
+#include "engine/serial/json_fields.hpp"
+#include "engine/serial/json_file.hpp"
 
 namespace vh {
 namespace {
@@ -18,9 +20,10 @@ class ControllerReader {
     explicit ControllerReader(std::string name) { controller_.name = std::move(name); }
 
     AnimatorController Read(const json& root) {
-        for (const json& p : root.value("parameters", json::array())) ReadParameter(p);
-        for (const json& c : root.value("clips", json::array())) ReadClip(c);
-        for (const json& l : root.value("layers", json::array())) ReadLayer(l);
+        JsonFields fields = Fields(root, "");
+        for (const json& p : fields.List("parameters")) ReadParameter(p);
+        for (const json& c : fields.List("clips")) ReadClip(c);
+        for (const json& l : fields.List("layers")) ReadLayer(l);
         if (controller_.layers.empty()) Problem("has no layers");
         return std::move(controller_);
     }
@@ -30,17 +33,27 @@ class ControllerReader {
         Log::Warning("Animator controller '" + controller_.name + "' " + what);
     }
 
+    // Problems inside an element name the element and say that it is left out.
+    JsonFields Fields(const json& element, std::string where) {
+        return JsonFields(element, [this, where](const std::string& p) {
+            Problem((where.empty() ? "" : where + ": ") + p);
+        });
+    }
+
     void ReadParameter(const json& p) {
+        JsonFields fields = Fields(p, "a parameter");
+        auto name = fields.RequiredString("name");
+        if (!name) return;
         AnimatorParameter parameter;
-        parameter.name = p.at("name").get<std::string>();
-        std::string type = p.value("type", "bool");
+        parameter.name = *name;
+        std::string type = fields.String("type", "bool");
         if (type == "trigger") {
             parameter.type = ParameterType::Trigger;
         } else if (type != "bool") {
             Problem("gives parameter '" + parameter.name + "' the unknown type '" + type + "'");
             return;
         }
-        parameter.defaultValue = p.value("default", false);
+        parameter.defaultValue = fields.Bool("default", false);
         controller_.parameters.push_back(parameter);
     }
 
@@ -57,47 +70,67 @@ class ControllerReader {
         return true;
     }
 
-    static float Number(const json& v) {
-        return v.is_boolean() ? (v.get<bool>() ? 1.f : 0.f) : v.get<float>();
+    static std::optional<float> Number(const json& v) {
+        if (auto b = JsonBool(v)) return *b ? 1.f : 0.f;
+        return JsonFloat(v);
     }
 
-    static Keyframe ReadKey(const json& k, TrackProperty property) {
-        Keyframe key;
-        key.time = k.at(0).get<float>();
-        float x = Number(k.at(1));
-        bool uniform = k.size() < 3;
-        key.value = {x, uniform ? (property == TrackProperty::Scale ? x : 0.f) : Number(k.at(2))};
-        return key;
+    static std::optional<Keyframe> ReadKey(const json& k, TrackProperty property) {
+        if (!k.is_array() || k.size() < 2 || k.size() > 3) return std::nullopt;
+        auto time = JsonFloat(k[0]);
+        auto x = Number(k[1]);
+        const bool uniform = k.size() < 3;
+        auto y = uniform ? std::optional<float>(property == TrackProperty::Scale ? *x : 0.f)
+                         : Number(k[2]);
+        if (!time || !x || !y) return std::nullopt;
+        return Keyframe{*time, {*x, *y}};
     }
 
     void ReadClip(const json& c) {
+        JsonFields fields = Fields(c, "a clip");
+        auto name = fields.RequiredString("name");
+        if (!name) return;
         AnimationClip clip;
-        clip.name = c.at("name").get<std::string>();
-        for (const json& t : c.value("tracks", json::array())) {
-            AnimationTrack track;
-            std::string property = t.at("property").get<std::string>();
-            if (!PropertyFromName(property, track.property)) {
-                Problem("clip '" + clip.name + "' has the unknown property '" + property + "'");
-                continue;
+        clip.name = *name;
+        for (const json& t : fields.List("tracks")) {
+            if (auto track = ReadTrack(t, clip.name)) {
+                clip.length = std::max(clip.length, track->keys.back().time);
+                clip.tracks.push_back(std::move(*track));
             }
-            track.path = t.value("path", "");
-            track.component = t.value("component", "");
-            track.recursive = t.value("recursive", false);
-            if (t.value("interpolation", "linear") == "smooth")
-                track.interpolation = Interpolation::Smooth;
-            for (const json& k : t.at("keys")) track.keys.push_back(ReadKey(k, track.property));
-            if (track.keys.empty()) {
-                Problem("clip '" + clip.name + "' has a track without keys");
-                continue;
-            }
-            std::stable_sort(track.keys.begin(), track.keys.end(),
-                             [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-            track.id = track.path + "|" + property + "|" + track.component;
-            clip.length = std::max(clip.length, track.keys.back().time);
-            clip.tracks.push_back(std::move(track));
         }
-        clip.length = c.value("length", clip.length);
+        clip.length = fields.Float("length", clip.length);
         controller_.clips.push_back(std::move(clip));
+    }
+
+    std::optional<AnimationTrack> ReadTrack(const json& t, const std::string& clip) {
+        JsonFields fields = Fields(t, "clip '" + clip + "'");
+        AnimationTrack track;
+        auto property = fields.RequiredString("property");
+        if (!property) return std::nullopt;
+        if (!PropertyFromName(*property, track.property)) {
+            Problem("clip '" + clip + "' has the unknown property '" + *property + "'");
+            return std::nullopt;
+        }
+        track.path = fields.String("path", "");
+        track.component = fields.String("component", "");
+        track.recursive = fields.Bool("recursive", false);
+        if (fields.String("interpolation", "linear") == "smooth")
+            track.interpolation = Interpolation::Smooth;
+        for (const json& k : fields.List("keys")) {
+            if (auto key = ReadKey(k, track.property))
+                track.keys.push_back(*key);
+            else
+                Problem("clip '" + clip + "' has the key " + JsonDescribe(k) +
+                        ", not [time, value] or [time, x, y]; left out");
+        }
+        if (track.keys.empty()) {
+            Problem("clip '" + clip + "' has a track without keys");
+            return std::nullopt;
+        }
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+        track.id = track.path + "|" + *property + "|" + track.component;
+        return track;
     }
 
     int FindClip(const std::string& name) const {
@@ -113,78 +146,94 @@ class ControllerReader {
     }
 
     void ReadLayer(const json& l) {
+        JsonFields fields = Fields(l, "a layer");
         AnimatorLayer layer;
-        layer.name = l.value("name", "Base Layer");
-        for (const json& s : l.at("states")) {
-            AnimatorState state;
-            state.name = s.at("name").get<std::string>();
-            std::string clip = s.value("clip", "");
-            state.clip = clip.empty() ? -1 : FindClip(clip);
-            if (!clip.empty() && state.clip < 0)
-                Problem("state '" + state.name + "' names the unknown clip '" + clip + "'");
-            state.speed = s.value("speed", 1.0f);
-            state.loop = s.value("loop", false);
-            layer.states.push_back(std::move(state));
+        layer.name = fields.String("name", "Base Layer");
+        for (const json& s : fields.List("states")) {
+            JsonFields state = Fields(s, "layer '" + layer.name + "', a state");
+            if (auto name = state.RequiredString("name"))
+                layer.states.push_back(ReadState(state, *name));
         }
         if (layer.states.empty()) {
             Problem("layer '" + layer.name + "' has no states");
             return;
         }
-        std::string defaultState = l.value("defaultState", layer.states.front().name);
+        std::string defaultState = fields.String("defaultState", layer.states.front().name);
         layer.defaultState = std::max(0, FindState(layer, defaultState));
-        for (const json& t : l.value("transitions", json::array())) ReadTransition(t, layer);
+        for (const json& t : fields.List("transitions")) ReadTransition(t, layer);
         controller_.layers.push_back(std::move(layer));
     }
 
+    AnimatorState ReadState(const JsonFields& fields, const std::string& name) {
+        AnimatorState state;
+        state.name = name;
+        std::string clip = fields.String("clip", "");
+        state.clip = clip.empty() ? -1 : FindClip(clip);
+        if (!clip.empty() && state.clip < 0)
+            Problem("state '" + state.name + "' names the unknown clip '" + clip + "'");
+        state.speed = fields.Float("speed", 1.0f);
+        state.loop = fields.Bool("loop", false);
+        return state;
+    }
+
     void ReadTransition(const json& t, AnimatorLayer& layer) {
+        JsonFields fields = Fields(t, "layer '" + layer.name + "', a transition");
         AnimatorTransition transition;
-        std::string from = t.value("from", "Any State");
-        std::string to = t.at("to").get<std::string>();
+        std::string from = fields.String("from", "Any State");
+        auto to = fields.RequiredString("to");
+        if (!to) return;
         transition.from =
             from == "Any State" ? AnimatorTransition::kAnyState : FindState(layer, from);
-        transition.to = FindState(layer, to);
+        transition.to = FindState(layer, *to);
         if ((from != "Any State" && transition.from < 0) || transition.to < 0) {
-            Problem("has a transition " + from + " -> " + to + " to or from an unknown state");
+            Problem("has a transition " + from + " -> " + *to + " to or from an unknown state");
             return;
         }
-        for (const json& c : t.value("conditions", json::array())) {
-            std::string parameter = c.at("parameter").get<std::string>();
-            AnimatorCondition condition{controller_.FindParameter(parameter), c.value("is", true)};
-            if (condition.parameter < 0) {
-                Problem("has a transition " + from + " -> " + to + " on the unknown parameter '" +
-                        parameter + "'");
+        for (const json& c : fields.List("conditions")) {
+            JsonFields condition = Fields(c, "transition " + from + " -> " + *to);
+            auto parameter = condition.RequiredString("parameter");
+            if (!parameter) return;
+            AnimatorCondition test{controller_.FindParameter(*parameter),
+                                   condition.Bool("is", true)};
+            if (test.parameter < 0) {
+                Problem("has a transition " + from + " -> " + *to + " on the unknown parameter '" +
+                        *parameter + "'");
                 return;
             }
-            transition.conditions.push_back(condition);
+            transition.conditions.push_back(test);
         }
-        transition.hasExitTime = t.value("hasExitTime", false);
-        transition.exitTime = t.value("exitTime", 1.0f);
-        transition.duration = t.value("duration", 0.0f);
-        transition.canTransitionToSelf = t.value("canTransitionToSelf", false);
+        transition.hasExitTime = fields.Bool("hasExitTime", false);
+        transition.exitTime = fields.Float("exitTime", 1.0f);
+        transition.duration = fields.Float("duration", 0.0f);
+        transition.canTransitionToSelf = fields.Bool("canTransitionToSelf", false);
         layer.transitions.push_back(std::move(transition));
     }
 
     AnimatorController controller_;
 };
 
-std::shared_ptr<const AnimatorController> ParseAnimatorController(const std::string& text,
+}  // namespace
+
+std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_view text,
                                                                   const std::string& name,
                                                                   std::string* error) {
-    try {
-        json root = json::parse(text);
-        AnimatorController controller = ControllerReader(name).Read(root);
-        if (controller.layers.empty()) {
-            if (error) *error = "it has no usable layer";
-            return nullptr;
-        }
-        return std::make_shared<const AnimatorController>(std::move(controller));
-    } catch (const json::exception& e) {
-        if (error) *error = std::string("it is malformed (") + e.what() + ")";
+    std::string broken;
+    auto root = ParseJsonText(text, broken);
+    if (!root) {
+        if (error) *error = "anims/" + name + ".json: " + broken;
         return nullptr;
     }
+    if (!root->is_object()) {
+        if (error) *error = "it is not one JSON object";
+        return nullptr;
+    }
+    AnimatorController controller = ControllerReader(name).Read(*root);
+    if (controller.layers.empty()) {
+        if (error) *error = "it has no usable layer";
+        return nullptr;
+    }
+    return std::make_shared<const AnimatorController>(std::move(controller));
 }
-
-}  // namespace
 
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& name,
                                                                  std::string* error) {

@@ -1,11 +1,13 @@
 #include "engine/core/log.hpp"
 
 #include <cstdio>
+#include <mutex>
 
 namespace vh {
 namespace {
 
 struct LogState {
+    std::mutex mutex;  // scene files are parsed, and their problems logged, off the main thread
     std::vector<LogLine> lines;
     bool echo = true;
 };
@@ -26,6 +28,7 @@ void Log::Warning(std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     s.lines.push_back({level, std::string(text)});
     if (s.echo) {
         std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()),
@@ -37,10 +40,14 @@ const std::vector<LogLine>& Log::Lines() {
     return State().lines;
 }
 void Log::Clear() {
+    std::lock_guard lock(State().mutex);
     State().lines.clear();
 }
 void Log::SetEcho(bool echo) {
     State().echo = echo;
+}
+bool Log::Echo() {
+    return State().echo;
 }
 
 const char* ToString(LogLevel level) {

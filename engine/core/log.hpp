@@ -1,6 +1,8 @@
 #pragma once
 // Console log with the two levels the game uses. Lines go to stderr and to every
-// attached sink (tests and the headless dump read them back).
+// attached sink (tests and the headless dump read them back). Lines may be written from
+// any thread (a scene parsed in the background reports its problems); Lines() is for the
+// main thread once nothing else is writing.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@ class Log {
 
     // stderr echo is on by default; tests and tools can silence it.
     static void SetEcho(bool echo);
+    static bool Echo();
 };
 
 const char* ToString(LogLevel level);

@@ -34,10 +34,13 @@ struct Vec2 {
         float len = Length();
         return len > 1e-5f ? Vec2{x / len, y / len} : Vec2{};
     }
-    // Same direction, length at most maxLength.
+    // Same direction, length at most maxLength. The length is taken without overflow, so
+    // a vector of 1e20 still keeps its direction; a non-finite one stays non-finite.
     Vec2 ClampedTo(float maxLength) const {
-        float len = Length();
-        return len > maxLength && len > 0 ? *this * (maxLength / len) : *this;
+        const double len = std::hypot(double(x), double(y));
+        if (!(len > maxLength) || len == 0) return *this;
+        const double scale = maxLength / len;
+        return {float(x * scale), float(y * scale)};
     }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
     static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }

@@ -69,7 +69,7 @@ void BodySync::Create(Rigidbody2D& rb) {
     b2BodyDef def;
     def.type = ToB2(rb.bodyType_);
     def.position = ToB2(pos);
-    def.angle = rot * kDegToRad;
+    def.angle = ToB2Angle(rot);
     def.enabled = false;  // Apply switches it on with the rest of the settings
     rb.body_ = world_.CreateBody(&def);
     rb.syncedPosition_ = pos;
@@ -77,7 +77,7 @@ void BodySync::Create(Rigidbody2D& rb) {
     rb.frozenPosition_ = pos;
     Apply(rb);
     rb.body_->SetLinearVelocity(ToB2(rb.velocity_));
-    rb.body_->SetAngularVelocity(rb.angularVelocity_ * kDegToRad);
+    rb.body_->SetAngularVelocity(ToB2Angle(rb.angularVelocity_));
 }
 
 void BodySync::Apply(Rigidbody2D& rb) {
@@ -119,7 +119,7 @@ void BodySync::TakeOverTransform(Rigidbody2D& rb) {
     WorldPose pose = PoseOf(rb.gameObject());
     Vec2 pos = pose.position;
     float rot = pose.rotation;
-    rb.body_->SetTransform(ToB2(pos), rot * kDegToRad);
+    rb.body_->SetTransform(ToB2(pos), ToB2Angle(rot));
     rb.syncedPosition_ = pos;
     rb.syncedRotation_ = rot;
     rb.frozenPosition_ = pos;
@@ -149,7 +149,7 @@ void BodySync::BeforeStep(float dt) {
                 rb->moveRotation_ = rot;
                 rb->hasMoveTarget_ = rb->hasMoveRotation_ = true;
             } else {
-                b->SetTransform(ToB2(pos), rot * kDegToRad);
+                b->SetTransform(ToB2(pos), ToB2Angle(rot));
                 rb->frozenPosition_ = pos;
             }
             rb->syncedPosition_ = pos;
@@ -169,7 +169,7 @@ void BodySync::BeforeStep(float dt) {
             b2Vec2 v = b->GetLinearVelocity();
             float w = b->GetAngularVelocity();
             if (rb->hasMoveTarget_) v = (1.f / dt) * (ToB2(rb->movePosition_) - b->GetPosition());
-            if (rb->hasMoveRotation_) w = (rb->moveRotation_ * kDegToRad - b->GetAngle()) / dt;
+            if (rb->hasMoveRotation_) w = (ToB2Angle(rb->moveRotation_) - b->GetAngle()) / dt;
             b->SetLinearVelocity(v);
             b->SetAngularVelocity(w);
             b->SetAwake(true);

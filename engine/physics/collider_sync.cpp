@@ -72,7 +72,7 @@ bool ColliderSync::CheckChanges() {
                     c->dirty_ = true;
                 } else {
                     b2Vec2 pos = ToB2(pose.position);
-                    float angle = pose.rotation * kDegToRad;
+                    float angle = ToB2Angle(pose.rotation);
                     if (pos != c->ownBody_->GetPosition() || angle != c->ownBody_->GetAngle())
                         c->ownBody_->SetTransform(pos, angle);
                 }
@@ -147,7 +147,7 @@ void ColliderSync::Build(Collider& c) {
             b2BodyDef def;
             def.type = b2_staticBody;
             def.position = ToB2(pose.position);
-            def.angle = pose.rotation * kDegToRad;
+            def.angle = ToB2Angle(pose.rotation);
             c.ownBody_ = world_.CreateBody(&def);
             target = c.ownBody_;
         }

@@ -41,7 +41,7 @@ std::unique_ptr<b2Shape> MakeCircle(const ColliderShape& piece, const BodyFrame&
     auto shape = std::make_unique<b2CircleShape>();
     shape->m_p = ToB2(frame.Apply(piece.points[0]));
     float scale = std::max(std::fabs(frame.scale.x), std::fabs(frame.scale.y));
-    shape->m_radius = std::max(kMinRadius, std::fabs(piece.radius) * scale);
+    shape->m_radius = std::clamp(ToB2(std::fabs(piece.radius) * scale), kMinRadius, kMaxB2Value);
     return shape;
 }
 

@@ -101,7 +101,7 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+    if (body_) body_->SetAngularVelocity(ToB2Angle(degreesPerSecond));
 }
 
 Vec2 Rigidbody2D::position() const {
@@ -124,7 +124,7 @@ void Rigidbody2D::SetRotation(float degrees) {
     transform().SetRotation(degrees);
     syncedRotation_ = transform().Rotation();
     hasMoveRotation_ = false;
-    if (body_) body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
+    if (body_) body_->SetTransform(body_->GetPosition(), ToB2Angle(degrees));
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {

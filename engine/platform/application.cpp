@@ -9,6 +9,7 @@
 namespace vh {
 namespace {
 bool g_quit = false;
+int g_exitCode = 0;
 std::function<void(const std::string&)> g_opener;
 }  // namespace
 
@@ -28,14 +29,19 @@ void Application::OpenURL(const std::string& address) {
     if (g_opener) g_opener(address);
 }
 
-void Application::Quit() {
+void Application::Quit(int exitCode) {
     g_quit = true;
+    g_exitCode = exitCode;
+}
+int Application::ExitCode() {
+    return g_exitCode;
 }
 bool Application::QuitRequested() {
     return g_quit;
 }
 void Application::ResetQuit() {
     g_quit = false;
+    g_exitCode = 0;
 }
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
     g_opener = std::move(opener);

@@ -22,8 +22,10 @@ class Application {
 
     static std::string Version();
     static void OpenURL(const std::string& address);
-    static void Quit();
+    // exitCode: what the program returns; non-zero when the game cannot go on.
+    static void Quit(int exitCode = 0);
     static bool QuitRequested();
+    static int ExitCode();
     static void ResetQuit();
 
     // The backend that opens addresses (SDL's open-URL on the desktop).

@@ -12,6 +12,9 @@ bool g_deterministic = false;
 void FileRequest::SetDeterministic(bool deterministic) {
     g_deterministic = deterministic;
 }
+bool FileRequest::Deterministic() {
+    return g_deterministic;
+}
 
 std::shared_ptr<FileRequest> FileRequest::Start(const std::string& path) {
     auto request = std::make_shared<FileRequest>();

@@ -12,6 +12,7 @@ class FileRequest {
     static std::shared_ptr<FileRequest> Start(const std::string& path);
     // Headless runs finish each request at its first poll, so every run is the same.
     static void SetDeterministic(bool deterministic);
+    static bool Deterministic();
 
     bool isDone();
     const std::string& error() const { return error_; }  // "" on success

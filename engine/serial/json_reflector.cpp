@@ -1,10 +1,24 @@
 #include "engine/serial/json_reflector.hpp"
 
 #include <algorithm>
+#include <charconv>
+
+#include "engine/serial/json_fields.hpp"
 
 namespace vh {
 
 using nlohmann::json;
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data() + 1, end, value, 16);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    if (text.size() == 7)
+        return Color::Rgba255((value >> 16) & 255, (value >> 8) & 255, value & 255);
+    return Color::Rgba255(value >> 24, (value >> 16) & 255, (value >> 8) & 255, value & 255);
+}
 
 JsonReader::JsonReader(const json& source, Hooks hooks) : hooks_(std::move(hooks)) {
     stack_.push_back(&source);
@@ -45,7 +59,7 @@ void JsonReader::Mismatch(const char* expected) {
         if (!p.empty()) where += (where.empty() || p[0] == '[' ? "" : ".") + p;
     if (hooks_.problem)
         hooks_.problem("field '" + where + "' should be " + expected + ", found " +
-                       Top().type_name() + "; default kept");
+                       JsonDescribe(Top()) + "; default kept");
 }
 
 void JsonReader::Value(bool& v) {
@@ -58,8 +72,8 @@ void JsonReader::Value(bool& v) {
 }
 
 void JsonReader::Value(int& v) {
-    if (Top().is_number_integer())
-        v = Top().get<int>();
+    if (auto i = JsonInt(Top()))
+        v = *i;
     else if (Top().is_boolean())
         v = Top().get<bool>() ? 1 : 0;
     else
@@ -67,8 +81,8 @@ void JsonReader::Value(int& v) {
 }
 
 void JsonReader::Value(float& v) {
-    if (Top().is_number())
-        v = Top().get<float>();
+    if (auto f = JsonFloat(Top()))
+        v = *f;
     else
         Mismatch("a number");
 }
@@ -83,9 +97,13 @@ void JsonReader::Value(std::string& v) {
 bool JsonReader::Floats(size_t count, float* out) {
     const json& t = Top();
     if (!t.is_array() || t.size() < count) return false;
-    for (size_t i = 0; i < count; ++i)
-        if (!t[i].is_number()) return false;
-    for (size_t i = 0; i < count; ++i) out[i] = t[i].get<float>();
+    float read[4];
+    for (size_t i = 0; i < count; ++i) {
+        auto f = JsonFloat(t[i]);
+        if (!f) return false;
+        read[i] = *f;
+    }
+    std::copy(read, read + count, out);
     return true;
 }
 
@@ -109,17 +127,10 @@ void JsonReader::Value(Color& v) {
     const json& t = Top();
     float f[4] = {1, 1, 1, 1};
     if (t.is_string()) {
-        // "#RRGGBB" or "#RRGGBBAA"
-        std::string s = t.get<std::string>();
-        unsigned long value = 0;
-        if (s.size() >= 7 && s[0] == '#') value = std::stoul(s.substr(1), nullptr, 16);
-        if (s.size() == 7)
-            v = Color::Rgba255((value >> 16) & 255, (value >> 8) & 255, value & 255);
-        else if (s.size() == 9)
-            v = Color::Rgba255((value >> 24) & 255, (value >> 16) & 255, (value >> 8) & 255,
-                               value & 255);
+        if (auto c = ParseHexColor(t.get_ref<const std::string&>()))
+            v = *c;
         else
-            Mismatch("a colour");
+            Mismatch("a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
         return;
     }
     if (Floats(4, f) || Floats(3, f))

@@ -3,7 +3,9 @@
 // (and reports keys no field took), the writer dumps fields back out.
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/serial/reflect.hpp"
@@ -91,6 +93,9 @@ class JsonWriter : public Reflector {
     nlohmann::json root_ = nlohmann::json::object();
     std::vector<nlohmann::json*> stack_;
 };
+
+// "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
+std::optional<Color> ParseHexColor(std::string_view text);
 
 // The fields of one component as JSON (for dumps and tools).
 nlohmann::json FieldsToJson(Component& component);

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/serial/component_registry.hpp"
+#include "engine/serial/json_fields.hpp"
 #include "engine/serial/json_reflector.hpp"
 #include "engine/serial/scene_library.hpp"
 
@@ -29,9 +30,28 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildObject(const json& j,
         Problem("an object entry under '" + parentPath + "' is not a JSON object; skipped");
         return nullptr;
     }
+    if (depth_ >= kMaxDepth) {
+        Problem("objects under '" + parentPath + "' are nested more than " +
+                std::to_string(kMaxDepth) + " deep; skipped");
+        return nullptr;
+    }
+    ++depth_;
+    auto o = BuildCheckedObject(j, parentPath);
+    --depth_;
+    return o;
+}
+
+std::unique_ptr<GameObject> ObjectBuilder::BuildCheckedObject(const json& j,
+                                                              const std::string& parentPath) {
     std::unique_ptr<GameObject> o;
-    if (auto p = j.find("prefab"); p != j.end() && p->is_string()) {
-        std::string name = p->get<std::string>();
+    const json* prefab = JsonMember(j, "prefab");
+    if (prefab && !prefab->is_string()) {
+        Problem("an object under '" + parentPath + "' names the template " + JsonDescribe(*prefab) +
+                "; skipped");
+        return nullptr;
+    }
+    if (prefab) {
+        std::string name = prefab->get<std::string>();
         auto data = library_.Prefab(name);
         if (std::find(prefabStack_.begin(), prefabStack_.end(), name) != prefabStack_.end()) {
             Problem("template '" + name + "' contains itself; copy skipped");
@@ -51,7 +71,7 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildObject(const json& j,
         ApplyObjectKeys(*o, j);
         if (auto c = j.find("components"); c != j.end()) ApplyComponents(*o, *c, true);
     } else {
-        o = std::make_unique<GameObject>(world_, j.value("name", std::string("GameObject")));
+        o = std::make_unique<GameObject>(world_, "GameObject");
         ApplyObjectKeys(*o, j);
         if (auto c = j.find("components"); c != j.end()) ApplyComponents(*o, *c, false);
     }
@@ -60,17 +80,21 @@ std::unique_ptr<GameObject> ObjectBuilder::BuildObject(const json& j,
 }
 
 void ObjectBuilder::ApplyObjectKeys(GameObject& o, const json& j) {
-    if (auto v = j.find("name"); v != j.end() && v->is_string()) o.name = v->get<std::string>();
-    if (auto v = j.find("tag"); v != j.end() && v->is_string()) o.tag = v->get<std::string>();
-    if (auto v = j.find("layer"); v != j.end()) {
-        if (v->is_number_integer() && v->get<int>() >= 0 && v->get<int>() < Layers::kCount)
-            o.layer = v->get<int>();
-        else if (v->is_string() && Layers::FromName(v->get<std::string>()) >= 0)
-            o.layer = Layers::FromName(v->get<std::string>());
+    JsonFields fields(j, [&](const std::string& p) { Problem("object '" + o.name + "': " + p); });
+    o.name = fields.String("name", o.name);
+    o.tag = fields.String("tag", o.tag);
+    if (const json* v = JsonMember(j, "layer")) {
+        auto index = JsonInt(*v);
+        auto named = JsonString(*v);
+        if (index && *index >= 0 && *index < Layers::kCount)
+            o.layer = *index;
+        else if (named && Layers::FromName(*named) >= 0)
+            o.layer = Layers::FromName(*named);
         else
-            Problem("object '" + o.name + "' has an unknown layer " + v->dump() + "; Default used");
+            Problem("object '" + o.name + "' has an unknown layer " + JsonDescribe(*v) +
+                    "; Default used");
     }
-    if (auto v = j.find("active"); v != j.end() && v->is_boolean()) o.SetActive(v->get<bool>());
+    if (fields.Has("active")) o.SetActive(fields.Bool("active", o.activeSelf()));
     JsonReader::Hooks hooks;
     hooks.problem = [&](const std::string& p) { Problem("object '" + o.name + "': " + p); };
     JsonReader reader(j, hooks);
@@ -85,10 +109,17 @@ void ObjectBuilder::ApplyComponents(GameObject& o, const json& list, bool overri
         return;
     }
     for (const json& c : list) {
-        std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
-        const ComponentType* info = ComponentRegistry::Instance().Find(type);
+        const json* typeField = JsonMember(c, "type");
+        auto type = typeField ? JsonString(*typeField) : std::nullopt;
+        if (!type) {
+            Problem("a component of object '" + o.name + "' has " +
+                    (typeField ? "the type " + JsonDescribe(*typeField) : std::string("no type")) +
+                    "; skipped");
+            continue;
+        }
+        const ComponentType* info = ComponentRegistry::Instance().Find(*type);
         if (!info) {
-            Problem("unknown component type '" + type + "' on object '" + o.name + "'; skipped");
+            Problem("unknown component type '" + *type + "' on object '" + o.name + "'; skipped");
             continue;
         }
         Component* target = nullptr;

@@ -34,7 +34,11 @@ class ObjectBuilder {
         GameObject* scope;  // template instance root, or nullptr for the file's roots
         std::string owner;  // for messages
     };
+    // Deeper trees are no scene anyone made; they would only eat the stack.
+    static constexpr int kMaxDepth = 64;
     std::unique_ptr<GameObject> BuildObject(const nlohmann::json& j, const std::string& parentPath);
+    std::unique_ptr<GameObject> BuildCheckedObject(const nlohmann::json& j,
+                                                   const std::string& parentPath);
     void ApplyObjectKeys(GameObject& o, const nlohmann::json& j);
     void ApplyComponents(GameObject& o, const nlohmann::json& list, bool overrideExisting);
     void BuildChildren(GameObject& o, const nlohmann::json& list);
@@ -45,6 +49,7 @@ class ObjectBuilder {
     std::string file_;
     std::vector<PendingRef> refs_;
     std::vector<std::string> prefabStack_;  // guards against a template containing itself
+    int depth_ = 0;
 };
 
 }  // namespace vh

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/serial/json_fields.hpp"
 #include "engine/serial/object_builder.hpp"
 
 namespace vh {
@@ -24,6 +25,10 @@ SceneLibrary::SceneLibrary() {
     if (!g_library) g_library = this;
 }
 
+SceneLibrary::~SceneLibrary() {
+    if (g_library == this) g_library = nullptr;
+}
+
 SceneLibrary& SceneLibrary::Current() {
     static SceneLibrary fallback;
     return g_library ? *g_library : fallback;
@@ -33,14 +38,22 @@ void SceneLibrary::MakeCurrent() {
     g_library = this;
 }
 
-std::optional<json> ParseJsonFile(const std::string& text, const std::string& file) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        Log::Warning(file + ": broken JSON at byte " + std::to_string(e.byte) + " (" + e.what() +
-                     ")");
+std::optional<std::vector<std::string>> SceneLibrary::ParseManifest(std::string_view text,
+                                                                    std::string& error) {
+    auto j = ParseJsonText(text, error);
+    if (!j) return std::nullopt;
+    if (!j->is_array()) {
+        error = "should be a list of scene names, found " + JsonDescribe(*j);
         return std::nullopt;
     }
+    std::vector<std::string> names;
+    for (const auto& name : *j) {
+        if (auto scene = JsonString(name))
+            names.push_back(*scene);
+        else
+            error = "the entry " + JsonDescribe(name) + " is not a scene name; left out";
+    }
+    return names;
 }
 
 void SceneLibrary::LoadManifest() const {
@@ -52,13 +65,19 @@ void SceneLibrary::LoadManifest() const {
         Log::Warning(Assets::PathOf(file).string() + ": missing; no scene can be loaded");
         return;
     }
-    auto j = ParseJsonFile(*text, file);
-    if (!j || !j->is_array()) {
-        if (j) Log::Warning(file + ": should be a list of scene names");
-        return;
-    }
-    for (const auto& name : *j)
-        if (name.is_string()) buildScenes_.push_back(name.get<std::string>());
+    std::string error;
+    auto names = ParseManifest(*text, error);
+    if (names)
+        buildScenes_ = std::move(*names);
+    else
+        error += "; no scene can be loaded";
+    if (!error.empty()) Log::Warning(file + ": " + error);
+}
+
+std::vector<std::string> SceneLibrary::BuildScenes() const {
+    std::lock_guard lock(mutex_);
+    LoadManifest();
+    return buildScenes_;
 }
 
 bool SceneLibrary::Exists(const std::string& name) const {
@@ -78,9 +97,15 @@ std::shared_ptr<const void> SceneLibrary::Parse(const std::string& name) const {
         Log::Warning(Assets::PathOf(file).string() + ": cannot be read; scene not loaded");
         return nullptr;
     }
-    auto j = ParseJsonFile(*text, file);
+    return ParseText(*text, file);
+}
+
+std::shared_ptr<const void> SceneLibrary::ParseText(std::string_view text,
+                                                    const std::string& file) const {
+    auto j = ParseJsonFile(text, file);
     if (!j) return nullptr;
-    if (!j->is_object() || !j->contains("objects") || !(*j)["objects"].is_array()) {
+    const json* objects = JsonMember(*j, "objects");
+    if (!objects || !objects->is_array()) {
         Log::Warning(file + ": needs an \"objects\" list; scene not loaded");
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/scene_manager.hpp"
+#include "engine/serial/json_file.hpp"
 #include "engine/serial/prefab_ref.hpp"
 
 namespace vh {
@@ -22,6 +23,9 @@ struct PrefabData {
 class SceneLibrary : public SceneSource {
   public:
     SceneLibrary();
+    ~SceneLibrary() override;
+    SceneLibrary(const SceneLibrary&) = delete;
+    SceneLibrary& operator=(const SceneLibrary&) = delete;
     static SceneLibrary& Current();
     void MakeCurrent();
 
@@ -30,6 +34,14 @@ class SceneLibrary : public SceneSource {
     std::vector<std::unique_ptr<GameObject>> Build(const std::shared_ptr<const void>& data,
                                                    const std::string& name,
                                                    World& world) const override;
+    // A scene file's text as Parse reads it; nothing (with a log line) when unusable.
+    std::shared_ptr<const void> ParseText(std::string_view text, const std::string& file) const;
+    // The scenes the build manifest lists, in its order.
+    std::vector<std::string> BuildScenes() const;
+    // The manifest's text as a list of names; nothing, with the reason, when unusable.
+    // Entries that are not names are left out and the last one is described in `error`.
+    static std::optional<std::vector<std::string>> ParseManifest(std::string_view text,
+                                                                 std::string& error);
 
     // Parsed once, then shared; absent (with a log line) when missing or broken.
     std::shared_ptr<const PrefabData> Prefab(const std::string& name) const;
@@ -48,8 +60,5 @@ class SceneLibrary : public SceneSource {
 GameObject* Instantiate(const PrefabRef& prefab, Vec3 position, float rotation,
                         GameObject* parent = nullptr);
 GameObject* Instantiate(const PrefabRef& prefab, GameObject* parent = nullptr);
-
-// Parses JSON text; on failure logs "<file>: broken JSON ..." and returns nothing.
-std::optional<nlohmann::json> ParseJsonFile(const std::string& text, const std::string& file);
 
 }  // namespace vh

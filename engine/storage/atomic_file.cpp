@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/file_calls.hpp"
 
 namespace vh {
 namespace {
@@ -17,10 +18,10 @@ void LogFailure(const char* what, const std::filesystem::path& path, int error) 
     Log::Warning(std::string(what) + " " + path.string() + ": " + std::strerror(error));
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+bool WriteAll(FileCalls& calls, int fd, std::span<const uint8_t> bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t written = calls.Write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -31,11 +32,11 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
 }
 
 // The rename is only durable once the folder's entry is on the disk as well.
-bool SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool SyncFolder(FileCalls& calls, const std::filesystem::path& folder) {
+    const int fd = calls.OpenFolder(folder.string());
     if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
+    const bool synced = calls.Sync(fd) == 0;
+    calls.Close(fd);
     return synced;
 }
 
@@ -46,30 +47,31 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     // Same folder as the target, so the rename never crosses file systems.
     std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
+    FileCalls& calls = FileCalls::Current();
+    const int fd = calls.MakeTemp(temp);
     if (fd < 0) {
         LogFailure("Cannot save", path, errno);
         return false;
     }
     // No stdio buffer sits in front of the descriptor: fsync alone flushes everything.
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = WriteAll(calls, fd, bytes) && calls.Sync(fd) == 0;
     int error = errno;
-    if (::close(fd) != 0 && ok) {
+    if (calls.Close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && calls.Rename(temp, path.string()) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        calls.Unlink(temp);
         LogFailure("Cannot save", path, error);
         return false;
     }
     // The new file is in place whatever happens now; a failed folder flush only weakens
     // the guarantee against power loss.
-    if (!SyncFolder(folder)) LogFailure("Cannot flush the folder of", path, errno);
+    if (!SyncFolder(calls, folder)) LogFailure("Cannot flush the folder of", path, errno);
     return true;
 }
 

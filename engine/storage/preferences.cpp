@@ -25,6 +25,10 @@ void Preferences::Use(PreferenceStore* store) {
     state.stopgap.reset();
 }
 
+PreferenceStore* Preferences::InUse() {
+    return State().current;
+}
+
 PreferenceStore& Preferences::Current() {
     PreferencesState& state = State();
     if (state.current) return *state.current;

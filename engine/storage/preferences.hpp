@@ -16,6 +16,8 @@ class Preferences {
     // The caller keeps `store` alive while it is in use.
     static void Use(PreferenceStore* store);
     static PreferenceStore& Current();
+    // The store set with Use, or nullptr.
+    static PreferenceStore* InUse();
 
     static int GetInt(std::string_view key) { return Current().GetInt(key); }
     static std::string GetString(std::string_view key) { return Current().GetString(key); }

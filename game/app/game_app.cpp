@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "game/app/game_session.hpp"
+#include "game/app/start_check.hpp"
 
 namespace vh {
 
@@ -19,6 +20,11 @@ int RunGame(int argc, char** argv) {
     if (options->help) {
         std::cout << RunOptionsUsage();
         return 0;
+    }
+    if (options->assetsDir.empty()) options->assetsDir = DefaultAssetsFolder();
+    if (auto problem = StartProblem(*options, options->assetsDir)) {
+        std::cerr << "vornhold: " << *problem << "\n";
+        return 2;
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     int code = 0;

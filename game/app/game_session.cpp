@@ -91,7 +91,13 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
                   .offscreen = options_.headless && !options_.screenshotFile.empty()});
     services_ = std::make_unique<DesktopServices>(
         data, [this](const std::string& file) { return frontEnd_->SaveScreenshot(file); });
-    if (!options_.inputFile.empty()) script_ = InputScript::FromFile(options_.inputFile);
+    if (!options_.inputFile.empty()) {
+        std::string error;
+        if (auto script = InputScript::FromFile(options_.inputFile, error))
+            script_ = std::move(*script);
+        else
+            Log::Warning(error + "; no input is played");
+    }
     RegisterInputActions(script_);
     RegisterWindowActions(script_, *frontEnd_, *world_);
     RegisterServiceInputActions(script_, *services_);
@@ -169,8 +175,11 @@ int GameSession::Run() {
             }
         }
     }
+    script_.ReportUnplayed(frame_);
     if (!options_.screenshotFile.empty()) frontEnd_->SaveScreenshot(options_.screenshotFile);
-    return WriteDump() ? 0 : 1;
+    const bool dumped = WriteDump();
+    if (Application::ExitCode() != 0) return Application::ExitCode();
+    return dumped ? 0 : 1;
 }
 
 bool GameSession::WriteDump() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/serial/json_fields.hpp"
 #include "game/app/input_script.hpp"
 #include "game/gameplay/spear_manager.hpp"
 
@@ -11,12 +12,6 @@ namespace {
 using nlohmann::json;
 
 constexpr long long kThrowHoldFrames = 10;
-
-std::optional<Vec2> Point(const json& value) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-        return std::nullopt;
-    return Vec2{value[0].get<float>(), value[1].get<float>()};
-}
 
 json At(long long frame, const char* what, Vec2 p) {
     return {{"frame", frame}, {what, {p.x, p.y}}};
@@ -46,7 +41,7 @@ void Drag(const std::vector<Vec2>& offsets, long long holdFrames, const json& ev
 void RegisterInputActions(InputScript& script) {
     // {"frame": N, "throw": [dx, dy]}: press at the spear + (dx, dy), hold 10 frames, release.
     script.AddAction("throw", [](const json& e, InputScript& s) {
-        auto offset = Point(e["throw"]);
+        auto offset = JsonPoint(e["throw"]);
         if (!offset) {
             Log::Warning("Input script: \"throw\" needs [dx, dy] in " + e.dump() + "; skipped");
             return;
@@ -58,7 +53,7 @@ void RegisterInputActions(InputScript& script) {
         std::vector<Vec2> offsets;
         if (e["drag"].is_array())
             for (const json& p : e["drag"])
-                if (auto v = Point(p)) offsets.push_back(*v);
+                if (auto v = JsonPoint(p)) offsets.push_back(*v);
         if (offsets.empty() || offsets.size() != e["drag"].size()) {
             Log::Warning("Input script: \"drag\" needs [[dx, dy], ...] in " + e.dump() +
                          "; skipped");

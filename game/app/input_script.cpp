@@ -1,5 +1,6 @@
 #include "game/app/input_script.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -7,25 +8,62 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/clickable.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/serial/json_fields.hpp"
+#include "engine/serial/json_file.hpp"
 
 namespace vh {
 
 using nlohmann::json;
 
-InputScript InputScript::FromFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Log::Warning("Input script " + path + " cannot be read; no input is played");
-        return {};
+namespace {
+constexpr const char* kPositionActions[] = {"pointer", "down", "up"};
+constexpr const char* kTextActions[] = {"key", "text", "click"};
+
+// What is wrong with the built-in parts of an event, or "" when nothing is.
+std::string EventProblem(const json& e) {
+    if (const json* space = JsonMember(e, "space")) {
+        auto name = JsonString(*space);
+        if (!name || (*name != "world" && *name != "screen"))
+            return "\"space\" should be \"world\" or \"screen\", found " + JsonDescribe(*space);
+    }
+    for (const char* key : kPositionActions)
+        if (const json* v = JsonMember(e, key); v && !JsonPoint(*v))
+            return "\"" + std::string(key) + "\" should be [x, y], found " + JsonDescribe(*v);
+    for (const char* key : kTextActions)
+        if (const json* v = JsonMember(e, key); v && !v->is_string())
+            return "\"" + std::string(key) + "\" should be a string, found " + JsonDescribe(*v);
+    return "";
+}
+}  // namespace
+
+std::optional<InputScript> InputScript::FromFile(const std::string& path, std::string& error) {
+    auto events = ReadEvents(path, error);
+    if (!events) return std::nullopt;
+    return FromJson(*events, path);
+}
+
+std::optional<json> InputScript::ReadEvents(const std::string& path, std::string& error) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        error = "input script " + path + " cannot be read (expected a JSON file)";
+        return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    json events = json::parse(text.str(), nullptr, false);
-    if (events.is_discarded()) {
-        Log::Warning("Input script " + path + " is not valid JSON; no input is played");
-        return {};
+    std::string broken;
+    auto events = ParseJsonText(text.str(), broken);
+    if (!events) {
+        error = "input script " + path + ": " + broken;
+        return std::nullopt;
     }
-    return FromJson(events, path);
+    if (!events->is_array()) {
+        error =
+            "input script " + path + " should be a list of events, found " + JsonDescribe(*events);
+        return std::nullopt;
+    }
+    return events;
 }
 
 InputScript InputScript::FromJson(const json& events, const std::string& source) {
@@ -43,24 +81,50 @@ void InputScript::AddAction(const std::string& name, Action action) {
     actions_[name] = std::move(action);
 }
 
+void InputScript::Refuse(const json& event, const std::string& why) const {
+    constexpr size_t kShown = 120;
+    std::string text = event.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+    Log::Warning("Input script " + source_ + ": " + why + " in " + text + "; skipped");
+}
+
 void InputScript::Schedule(json event) {
-    if (!event.is_object() || !event.contains("frame") || !event["frame"].is_number_integer()) {
-        Log::Warning("Input script " + source_ +
-                     ": event without a whole \"frame\": " + event.dump() + "; skipped");
+    const json* frameField = JsonMember(event, "frame");
+    if (!frameField || !frameField->is_number_integer()) {
+        Refuse(event, "an event needs a whole \"frame\"");
         return;
     }
-    long long frame = event["frame"].get<long long>();
-    events_.emplace(frame, std::move(event));
+    auto frame = JsonInt64(*frameField);
+    if (!frame) {
+        Refuse(event, "frame " + frameField->dump() + " is beyond any run");
+        return;
+    }
+    if (*frame < 1) {
+        Refuse(event, "frame " + std::to_string(*frame) + " is before the first frame (1)");
+        return;
+    }
+    if (std::string problem = EventProblem(event); !problem.empty()) {
+        Refuse(event, problem);
+        return;
+    }
+    events_.emplace(*frame, std::move(event));
+}
+
+void InputScript::ReportUnplayed(long long lastFrame) const {
+    auto first = events_.upper_bound(lastFrame);
+    const auto count = std::distance(first, events_.end());
+    if (count == 0) return;
+    Log::Warning("Input script " + source_ + ": " + std::to_string(count) +
+                 " event(s) after the last frame (" + std::to_string(lastFrame) +
+                 ") not played, the first at frame " + std::to_string(first->first));
 }
 
 std::optional<Vec2> InputScript::ScreenPosition(const json& v, bool screenSpace, World&) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        return std::nullopt;
-    Vec2 p{v[0].get<float>(), v[1].get<float>()};
-    if (screenSpace) return p;
+    auto p = JsonPoint(v);
+    if (!p || screenSpace) return p;
     Camera* cam = Camera::Main();
     if (!cam) return p;
-    Vec3 s = cam->WorldToScreen(Vec3{p, 0});
+    Vec3 s = cam->WorldToScreen(Vec3{*p, 0});
     return Vec2{s.x, s.y};
 }
 
@@ -76,31 +140,21 @@ void InputScript::Apply(long long frame, World& world) {
 }
 
 void InputScript::Run(const json& e, World& world) {
-    bool screen = e.value("space", std::string("world")) == "screen";
+    const json* space = JsonMember(e, "space");
+    const bool screen = space && *space == "screen";
     auto position = [&](const char* key) { return ScreenPosition(e[key], screen, world); };
-    auto bad = [&](const std::string& why) {
-        Log::Warning("Input script " + source_ + ": " + why + " in " + e.dump() + "; skipped");
-    };
+    auto bad = [&](const std::string& why) { Refuse(e, why); };
     if (e.contains("pointer")) {
-        if (auto p = position("pointer"))
-            world.input.SetPointer(*p);
-        else
-            bad("\"pointer\" needs [x, y]");
+        if (auto p = position("pointer")) world.input.SetPointer(*p);
     } else if (e.contains("down")) {
-        if (auto p = position("down"))
-            world.input.PointerDown(*p);
-        else
-            bad("\"down\" needs [x, y]");
+        if (auto p = position("down")) world.input.PointerDown(*p);
     } else if (e.contains("up")) {
-        if (auto p = position("up"))
-            world.input.PointerUp(*p);
-        else
-            bad("\"up\" needs [x, y]");
-    } else if (e.contains("key") && e["key"].is_string()) {
+        if (auto p = position("up")) world.input.PointerUp(*p);
+    } else if (e.contains("key")) {
         world.input.KeyDown(e["key"].get<std::string>());
-    } else if (e.contains("text") && e["text"].is_string()) {
+    } else if (e.contains("text")) {
         world.input.TypeText(e["text"].get<std::string>());
-    } else if (e.contains("click") && e["click"].is_string()) {
+    } else if (e.contains("click")) {
         std::string path = e["click"].get<std::string>();
         GameObject* target = world.Find(path);
         Clickable* button = nullptr;

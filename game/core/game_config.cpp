@@ -1,8 +1,12 @@
 #include "game/core/game_config.hpp"
 
+#include <charconv>
+
 #include "engine/core/log.hpp"
 #include "engine/platform/assets.hpp"
-#include "engine/serial/scene_library.hpp"
+#include "engine/scene/layers.hpp"
+#include "engine/serial/json_fields.hpp"
+#include "engine/serial/json_file.hpp"
 
 namespace vh {
 namespace {
@@ -14,29 +18,51 @@ GameConfig& Stored() {
 
 GameConfig GameConfig::Load() {
     GameConfig config;
-    auto text = Assets::ReadText("config.json");
+    const std::string file = "config.json";
+    auto text = Assets::ReadText(file);
     if (!text) {
-        Log::Warning(Assets::PathOf("config.json").string() + ": missing; built-in defaults used");
+        Log::Warning(Assets::PathOf(file).string() + ": missing; built-in defaults used");
         return config;
     }
-    auto j = ParseJsonFile(*text, "config.json");
-    if (!j || !j->is_object()) return config;
-    if (auto layers = j->find("layers"); layers != j->end() && layers->is_object()) {
-        for (auto it = layers->begin(); it != layers->end(); ++it) {
-            int index = std::atoi(it.key().c_str());
-            if (index >= 0 && index < 32 && it->is_string()) config.layers[index] = *it;
-        }
+    return FromText(*text, file);
+}
+
+GameConfig GameConfig::FromText(std::string_view text, const std::string& file) {
+    GameConfig config;
+    std::string broken;
+    auto j = ParseJsonText(text, broken);
+    if (!j) {
+        Log::Warning(file + ": " + broken + "; built-in defaults used");
+        return config;
     }
-    if (auto physics = j->find("physics"); physics != j->end() && physics->is_object()) {
-        float step = physics->value("fixedStep", config.fixedStep);
-        if (step > 0) config.fixedStep = step;
-        if (auto g = physics->find("gravity");
-            g != physics->end() && g->is_array() && g->size() == 2)
-            config.gravity = {(*g)[0].get<float>(), (*g)[1].get<float>()};
+    if (!j->is_object()) {
+        Log::Warning(file + ": should be one JSON object; built-in defaults used");
+        return config;
     }
-    if (j->contains("services")) config.services = (*j)["services"];
-    if (j->contains("links")) config.links = (*j)["links"];
-    if (j->contains("promoCodes")) config.promoCodes = (*j)["promoCodes"];
+    auto problem = [&](const std::string& p) { Log::Warning(file + ": " + p + "; default kept"); };
+    JsonFields fields(*j, problem);
+    const nlohmann::json& layers = fields.Object("layers");
+    for (auto it = layers.begin(); it != layers.end(); ++it) {
+        int index = -1;
+        const std::string& key = it.key();
+        auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+        auto name = JsonString(*it);
+        if (error != std::errc() || end != key.data() + key.size() || index < 0 ||
+            index >= Layers::kCount || !name)
+            problem("layer \"" + key + "\" should be a slot 0-31 with a name");
+        else
+            config.layers[index] = *name;
+    }
+    JsonFields physics(fields.Object("physics"), problem);
+    float step = physics.Float("fixedStep", config.fixedStep);
+    if (step > 0)
+        config.fixedStep = step;
+    else
+        problem("'fixedStep' should be above 0");
+    config.gravity = physics.Point("gravity", config.gravity);
+    config.services = fields.Object("services");
+    config.links = fields.Object("links");
+    config.promoCodes = fields.List("promoCodes");
     return config;
 }
 

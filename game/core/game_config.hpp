@@ -4,6 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/math/vec.hpp"
 
@@ -20,6 +21,8 @@ struct GameConfig {
     // Reads config.json from the assets folder; a missing or broken file is logged and
     // the defaults above are used.
     static GameConfig Load();
+    // The same from the file's text; each unusable value is logged and left at its default.
+    static GameConfig FromText(std::string_view text, const std::string& file);
     static const GameConfig& Current();
     static void SetCurrent(GameConfig config);
 

@@ -1,5 +1,6 @@
 #include "game/core/scene_loading_manager.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
@@ -12,8 +13,18 @@ bool SceneLoadingManager::loaded = false;
 std::string SceneLoadingManager::newSceneName;
 bool SceneLoadingManager::changingScene = false;
 
+namespace {
+const std::string kMainMenu = "MainMenu";
+}
+
 void SceneLoadingManager::LoadScene(const std::string& name) {
     World& world = World::Current();
+    if (!world.scenes().CanLoad(name)) {
+        Scene* here = world.scenes().GetActiveScene();
+        Log::Warning("Scene \"" + name + "\" is not in the build; staying in " +
+                     (here ? "\"" + here->name() + "\"" : std::string("no scene")));
+        return;
+    }
     Application::backgroundLoadingPriority = LoadingPriority::High;
     world.scenes().LoadScene("LoadingScene", LoadMode::Single);
     newSceneName = name;
@@ -42,11 +53,28 @@ Co SceneLoadingManager::LoadAsync(std::string sceneName) {
     operation->allowSceneActivation = true;
     loading = true;
     co_await WaitUntil([this] { return operation->isDone; });
+    if (!world().scenes().GetSceneByName(sceneName)) {
+        GiveUp(sceneName);
+        co_return;
+    }
     co_await WaitUntil([] { return loaded; });
     world().scenes().SetActiveScene(sceneName);
     world().scenes().UnloadSceneAsync("LoadingScene");
     loaded = false;
     changingScene = false;
+}
+
+void SceneLoadingManager::GiveUp(const std::string& sceneName) {
+    loading = false;
+    if (sceneName != kMainMenu && world().scenes().CanLoad(kMainMenu)) {
+        Log::Warning("Scene \"" + sceneName + "\" cannot be loaded; back to the main menu");
+        LoadScene(kMainMenu);
+        return;
+    }
+    Log::Warning("Scene \"" + sceneName +
+                 "\" cannot be loaded and there is no main menu to go "
+                 "back to; the game quits");
+    Application::Quit(1);
 }
 
 void SceneLoadingManager::Reflect(Reflector& r) {

@@ -3,6 +3,9 @@
 // all scenes, then its own loader adds the requested scene behind it, holds activation
 // at 0.9, waits for the new scene's controller to report ready through the `loaded`
 // flag, and removes the loading scene.
+// A scene that is not in the build is never asked for: the game stays where it is. A
+// scene that fails to load (missing or broken file) sends the game back to the main menu;
+// when the main menu itself fails, the game quits with exit code 1.
 #include <memory>
 #include <string>
 
@@ -32,6 +35,9 @@ class SceneLoadingManager : public Behaviour {
     Co LoadAsync(std::string sceneName);
     void StartOperation(const std::string& sceneName);
     void Reflect(Reflector& r) override;
+
+  private:
+    void GiveUp(const std::string& sceneName);
 };
 
 }  // namespace vh

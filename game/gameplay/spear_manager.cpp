@@ -21,6 +21,10 @@
 
 namespace vh {
 namespace {
+bool Usable(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 const Color kOldTrajectoryTint = Color::Rgba255(34, 34, 34, 150);
 
 int StrengthOf(const ItemInfo* item) {
@@ -122,13 +126,13 @@ void SpearManager::Update() {
     Camera* camera = lm && lm->cam ? lm->cam.get() : Camera::Main();
     Vec2 pointer = input.pointerPosition();
     mousePos = camera ? camera->ScreenToWorld(Vec3{pointer, 0}).xy() : pointer;
-    shotForce = (SpearPosition() - mousePos).ClampedTo(maxCharge) * spearSpeed;
+    shotForce = LaunchVelocity(SpearPosition() - mousePos);
 
     if (shot && !collided) RotateSpear();
     const bool down = input.pointerHeld();
     if (!down && holding) holding = false;
 
-    if (!InAimingArea()) {
+    if (!InAimingArea() || !Usable(shotForce)) {
         if (aiming) ShowTrajectory(false);
         return;
     }
@@ -148,6 +152,11 @@ void SpearManager::Update() {
     } else if (aiming) {
         ShowTrajectory(false);
     }
+}
+
+Vec2 SpearManager::LaunchVelocity(Vec2 drag) const {
+    Vec2 velocity = drag.ClampedTo(maxCharge) * spearSpeed;
+    return Usable(velocity) ? velocity.ClampedTo(kMaxLaunchSpeed) : Vec2{NAN, NAN};
 }
 
 Vec2 SpearManager::GetTrajectory(int i) const {
@@ -180,6 +189,10 @@ void SpearManager::RotateSpear() {
 }
 
 void SpearManager::Shoot(Vec2 launchVelocity) {
+    if (!Usable(launchVelocity)) {
+        Log::Warning("SpearManager: no throw at a launch velocity that is not a number");
+        return;
+    }
     if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Throw", 1);
     if (rb) {
         rb->SetConstraints(RigidbodyConstraints::None);

@@ -72,6 +72,10 @@ class SpearManager : public Behaviour {
     void SetUpSpear(bool first);
     void RefreshSpear();
     void SpawnSpear();
+    // The velocity a drag gives: capped at maxCharge, times spearSpeed, never faster than
+    // kMaxLaunchSpeed; NaN when the drag is no number at all (then nothing is thrown).
+    Vec2 LaunchVelocity(Vec2 drag) const;
+    static constexpr float kMaxLaunchSpeed = 1000;  // units per second
     void Shoot(Vec2 launchVelocity);
     void DrawTrajectory();
     void SaveOldTrajectory();

@@ -1,5 +1,6 @@
 #include "engine/storage/nrbf/graph_reader.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <memory>
@@ -14,8 +15,9 @@ namespace {
 
 // Deeper nesting than this is no file we could have written; it would only eat the stack.
 constexpr int kMaxDepth = 64;
-// Null runs are the one record that stands for many items; cap what they may expand to.
-constexpr int64_t kMaxNullRunItems = int64_t{1} << 20;
+// Null runs are the one record that stands for many items: together they may stand for
+// one item per byte of the stream plus this many, like nulls written one record each.
+constexpr int64_t kNullRunAllowance = 1024;
 
 std::string Hex(uint8_t code) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -24,7 +26,8 @@ std::string Hex(uint8_t code) {
 
 class GraphReader {
   public:
-    explicit GraphReader(std::span<const uint8_t> bytes) : in_(bytes) {}
+    explicit GraphReader(std::span<const uint8_t> bytes)
+        : in_(bytes), nullRunBudget_(static_cast<int64_t>(bytes.size()) + kNullRunAllowance) {}
 
     Result<Graph> Read() {
         if (!ReadHeader() || !ReadTopLevelRecords() || !CheckReferences()) {
@@ -264,6 +267,8 @@ class GraphReader {
     }
 
     bool ReadMemberValues(const ClassLayout& layout, std::vector<Value>& values, int depth) {
+        // Every value takes at least one byte: a layout cannot make more of them than that.
+        if (layout.members.size() > in_.remaining()) return Truncated();
         values.resize(layout.members.size());
         for (size_t i = 0; i < values.size(); ++i) {
             const TypeInfo& type = layout.members[i].type;
@@ -337,6 +342,7 @@ class GraphReader {
             }
             return true;
         }
+        array.items.reserve(std::min(count, in_.remaining()));
         while (array.items.size() < count) {
             uint8_t code = 0;
             if (!Take(code)) return false;
@@ -361,8 +367,8 @@ class GraphReader {
             if (nulls < 1 || nulls > static_cast<int64_t>(count - array.items.size())) {
                 return Fail("null run of " + std::to_string(nulls) + " does not fit the array");
             }
-            nullRunItems_ += nulls;
-            if (nullRunItems_ > kMaxNullRunItems) return Fail("too many null items");
+            nullRunBudget_ -= nulls;
+            if (nullRunBudget_ < 0) return Fail("more null items than such a stream can hold");
             array.items.resize(array.items.size() + static_cast<size_t>(nulls), Null{});
         }
         return true;
@@ -399,7 +405,7 @@ class GraphReader {
     Graph graph_;
     std::map<int32_t, std::string> libraries_;
     std::map<int32_t, std::shared_ptr<const ClassLayout>> layouts_;  // by defining record id
-    int64_t nullRunItems_ = 0;
+    int64_t nullRunBudget_;
     std::string error_;
 };
 

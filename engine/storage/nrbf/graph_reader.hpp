@@ -4,7 +4,11 @@
 // libraries anywhere, strings written once or repeated, any mix of null records) and
 // ignores bytes after the message end. A stream that is truncated, inconsistent or uses
 // records we do not support gives a failure with the reason and the byte offset; no input
-// makes it throw, read out of bounds or allocate much more than the input's size.
+// makes it throw or read out of bounds.
+// Memory: every member, item and value it keeps stands for at least one byte of the
+// stream (null runs count as one byte per null, beyond the first 1024), and the largest of
+// them (a member of a class layout) takes 104 bytes, so reading takes at most about 110
+// bytes per input byte plus 64 KB.
 #include <cstdint>
 #include <span>
 

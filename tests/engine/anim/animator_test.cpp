@@ -183,7 +183,7 @@ TEST_F(AnimatorTest, MissingOrBrokenControllerLogsOnceAndDoesNothing) {
         EXPECT_EQ(a->CurrentNormalizedTime(), 0);
         EXPECT_EQ(CountLog("cannot use controller '" + name + "'"), 1);
     }
-    EXPECT_TRUE(t.LogContains("malformed"));
+    EXPECT_TRUE(t.LogContains("anims/Broken.json: broken JSON"));
 }
 
 TEST_F(AnimatorTest, UnknownParameterWarnsOnceAndChangesNothing) {

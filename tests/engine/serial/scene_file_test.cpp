@@ -59,6 +59,49 @@ TEST_F(SceneFileTest, ProblemsInTheFileAreNamedAndTheRestStillLoads) {
     EXPECT_EQ(probes[1]->count, 0);  // the wrong value left the default
 }
 
+// Values of the wrong type or out of range: each named in one line; the object or
+// component they spoil is skipped, a field keeps its default, everything else loads.
+TEST_F(SceneFileTest, ValuesOfTheWrongTypeAreNamedAndTheRestLoads) {
+    Scene* scene = Load("BadValues");
+    ASSERT_NE(scene, nullptr);
+    const std::string file = "scenes/BadValues.json: ";
+    const std::string probe = "TestProbe on 'BadTypes': ";
+    const std::string lines[] = {
+        "object 'GameObject': 'name' should be a string, found number 7",
+        "a component of object 'BadTypes' has the type number 3; skipped",
+        "a component of object 'BadTypes' has the type null; skipped",
+        "a component of object 'BadTypes' has no type; skipped",
+        probe + "field 'count' should be an integer, found number 4294967296; default kept",
+        probe + "field 'speed' should be a number, found number 1e+300; default kept",
+        probe + "field 'tint' should be a colour \"#RRGGBB\" or \"#RRGGBBAA\", found string " +
+            "\"#zzzzzz\"; default kept",
+        probe + "field 'offset' should be [x, y], found a list; default kept",
+        "an object under '' names the template number 5; skipped",
+        "object 'Fine': 'tag' should be a string, found number 3",
+        "object 'Fine' has an unknown layer number 99; Default used",
+        "object 'Fine': 'active' should be true or false, found string \"no\"",
+        "objects under 'Level64' are nested more than 64 deep; skipped",
+    };
+    for (const std::string& line : lines) EXPECT_TRUE(t.LogContains(file + line)) << line;
+
+    EXPECT_EQ(scene->Find("GameObject")->GetComponent<TestProbe>()->count, 3);
+    auto probes = scene->Find("BadTypes")->GetComponents<TestProbe>();
+    ASSERT_EQ(probes.size(), 1u);
+    EXPECT_EQ(probes[0]->count, 0);
+    EXPECT_EQ(probes[0]->speed, 0.f);
+    EXPECT_EQ(probes[0]->tint, Color{});
+    EXPECT_EQ(probes[0]->label, "kept");
+    EXPECT_EQ(scene->Find("BadTemplate"), nullptr);
+    GameObject* fine = scene->Find("Fine");
+    EXPECT_EQ(fine->tag, "Untagged");
+    EXPECT_EQ(fine->layer, 0);
+    EXPECT_TRUE(fine->activeSelf());
+    GameObject* deepest = scene->Find("Level1");
+    for (int i = 2; i <= 64 && deepest; ++i) deepest = deepest->Find("Level" + std::to_string(i));
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_EQ(deepest->ChildCount(), 0u);
+}
+
 TEST_F(SceneFileTest, TemplateCopyInASceneTakesOverridesAndKeepsItsOwnReferences) {
     Scene* scene = Load("Fields");
     GameObject* crate = scene->Find("BigCrate");
@@ -124,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadScene{"Broken", "scenes/Broken.json: broken JSON at byte"},
                       BadScene{"NotAnObject", "scenes/NotAnObject.json: needs an \"objects\" list"},
                       BadScene{"Missing", "scenes/Missing.json: cannot be read"},
+                      BadScene{"OutOfRange", "scenes/OutOfRange.json: broken JSON"},
                       BadScene{"NotInBuild", "Scene \"NotInBuild\" is not in the build"}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/file_calls.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
 
 namespace vh {
@@ -37,6 +38,60 @@ TEST_F(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(ReadFile(path), std::vector<uint8_t>{});
     EXPECT_THAT(folder.Names(), ElementsAre("LevelsData.os"));
     EXPECT_TRUE(Log::Lines().empty());
+}
+
+// The system's calls, each noted with what it was made on: the temporary file, the
+// target or the folder.
+class NotedCalls : public FileCalls {
+  public:
+    explicit NotedCalls(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::vector<std::string> notes;
+
+    int MakeTemp(std::string& pathTemplate) override {
+        file_ = FileCalls::MakeTemp(pathTemplate);
+        notes.push_back("make temp");
+        return file_;
+    }
+    ssize_t Write(int fd, const void* data, size_t size) override {
+        notes.push_back("write " + Which(fd));
+        return FileCalls::Write(fd, data, size);
+    }
+    int Sync(int fd) override {
+        notes.push_back("sync " + Which(fd));
+        return FileCalls::Sync(fd);
+    }
+    int Close(int fd) override {
+        notes.push_back("close " + Which(fd));
+        if (fd == file_) file_ = -1;  // the number may come back for the folder
+        return FileCalls::Close(fd);
+    }
+    int Rename(const std::string& from, const std::string& to) override {
+        notes.push_back("rename temp to " + std::filesystem::path(to).filename().string());
+        return FileCalls::Rename(from, to);
+    }
+    int OpenFolder(const std::string& path) override {
+        folderFd_ = FileCalls::OpenFolder(path);
+        notes.push_back(path == folder_.string() ? "open folder" : "open " + path);
+        return folderFd_;
+    }
+
+  private:
+    std::string Which(int fd) const {
+        return fd == file_ ? "temp" : fd == folderFd_ ? "folder" : "other";
+    }
+    std::filesystem::path folder_;
+    int file_ = -1, folderFd_ = -1;
+};
+
+TEST_F(AtomicFile, TheTemporaryIsFlushedBeforeTheRenameAndTheFolderAfterIt) {
+    NotedCalls calls(folder.path());
+    FileCalls::Use(&calls);
+    const bool saved = WriteFileAtomically(folder / "LevelsData.os", std::vector<uint8_t>(10, 1));
+    FileCalls::Use(nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(calls.notes, ElementsAre("make temp", "write temp", "sync temp", "close temp",
+                                         "rename temp to LevelsData.os", "open folder",
+                                         "sync folder", "close folder"));
 }
 
 TEST_F(AtomicFile, AFailedWriteKeepsWhatWasThere) {

@@ -182,6 +182,20 @@ TEST(GraphReader, AcceptsEveryValidLayoutOfItemSaves) {
     }
 }
 
+// Null runs may stand for one item per byte of the stream plus 1024: the bound that keeps
+// memory a multiple of the input's size.
+TEST(GraphReader, NullRunsStandForAtMostOneItemPerByteBeyondTheFirst1024) {
+    auto nullArray = [](int32_t length) {
+        return StreamBuilder{}.header().u8(0x10).i32(1).i32(length).u8(0x0E).i32(length).end();
+    };
+    const size_t streamSize = nullArray(1).bytes.size();
+    const auto fits = static_cast<int32_t>(streamSize + 1024);
+    auto read = nrbf::ReadGraph(nullArray(fits).bytes);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(std::get<nrbf::ArrayObject>(*read.value().Root()).items.size(), size_t(fits));
+    EXPECT_FALSE(nrbf::ReadGraph(nullArray(fits + 1).bytes).ok());
+}
+
 TEST(GraphReader, ReadsEveryPrimitiveType) {
     StreamBuilder s;
     s.header(1).u8(0x10).i32(1).i32(15);
@@ -277,9 +291,9 @@ std::vector<BadCase> BadCases() {
     add("null run as a member",
         StreamBuilder{}.header().u8(0x04).i32(1).str("C").i32(1).str("m").u8(2).raw({0x0D, 2}),
         "outside an array");
-    add("null runs beyond the budget",
-        StreamBuilder{}.header().u8(0x10).i32(1).i32(0x7FFFFFFF).u8(0x0E).i32(0x7FFFFFFF).end(),
-        "too many");
+    add("a million nulls in 32 bytes",
+        StreamBuilder{}.header().u8(0x10).i32(1).i32(1 << 20).u8(0x0E).i32(1 << 20).end(),
+        "more null items");
     add("rank two",
         StreamBuilder{}.header().u8(0x07).i32(1).u8(2).i32(2).i32(1).i32(1).u8(0).u8(8).end(),
         "rank 2");

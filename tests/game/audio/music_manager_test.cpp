@@ -115,5 +115,17 @@ TEST_F(MusicManagerTest, MuteIsRememberedAndALaunchWhileMutedStaysSilent) {
     EXPECT_TRUE(relaunched->muted);
 }
 
+TEST_F(MusicManagerTest, MutedMusicStaysSilentThroughSongAndPlaylistChanges) {
+    MusicManager* m = Make();
+    m->ToggleMute();
+    m->ChangeMusicArray("Stage2");
+    t.Frames(30);
+    m->ChangeMusicArray("Stage1");
+    t.Frames(60 * 6);  // the fade, then songs of 1.5 s one after another
+    const auto& voices = null->voices();
+    ASSERT_GE(voices.size(), 3u);
+    for (const auto& v : voices) EXPECT_TRUE(v.paused) << v.clip;
+}
+
 }  // namespace
 }  // namespace vh::test

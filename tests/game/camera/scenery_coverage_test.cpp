@@ -104,8 +104,8 @@ class SceneryCoverageTest : public ::testing::TestWithParam<std::tuple<std::stri
     }
 
     // The game's own application object, then the level in its place, as a run has them.
-    void Open(const std::string& level, Screen screen) {
-        UseScreen(screen);
+    void Open(const std::string& level, Screen shape) {
+        UseScreen(shape);
         t.world.scenes().LoadScene("LaunchScene");
         t.world.scenes().ProcessOperations();
         t.world.scenes().LoadScene(level);
@@ -339,8 +339,8 @@ TEST_P(SceneryCoverageTest, FramesTheLevelAndCoversTheViewEverywhereTheCameraGoe
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, SceneryCoverageTest,
                          ::testing::Combine(::testing::ValuesIn(LevelScenes()),
                                             ::testing::ValuesIn(kScreens)),
-                         [](const auto& info) {
-                             return std::get<0>(info.param) + "_" + std::get<1>(info.param).name;
+                         [](const auto& test) {
+                             return std::get<0>(test.param) + "_" + std::get<1>(test.param).name;
                          });
 
 }  // namespace

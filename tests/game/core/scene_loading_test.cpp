@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/application.hpp"
+#include "engine/platform/assets.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "tests/game/core/shell_fixture.hpp"
 
@@ -59,6 +64,47 @@ TEST_F(SceneLoadingTest, ASceneThatNeverReportsReadyKeepsTheLoadingSceneWaiting)
     t.Frames(120);
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"LoadingScene", "Silent"}));
     EXPECT_TRUE(SceneLoadingManager::loading);
+}
+
+// A scene that fails to load never leaves the loading screen up; one that is not in the
+// build is never asked for.
+TEST_F(SceneLoadingTest, AFailedLoadGoesBackToTheMainMenuAndAnUnknownSceneChangesNothing) {
+    const struct {
+        const char* scene;
+        const char* logged;
+    } cases[] = {
+        {"Broken", "Scene \"Broken\" cannot be loaded; back to the main menu"},
+        {"Missing", "Scene \"Missing\" cannot be loaded; back to the main menu"},
+        {"Level_99", "Scene \"Level_99\" is not in the build; staying in \"MainMenu\""},
+    };
+    Open("LaunchScene");
+    t.Frames(400);
+    ASSERT_EQ(SceneNames(), std::vector<std::string>{"MainMenu"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Log::Clear();
+        SceneLoadingManager::LoadScene(c.scene);
+        t.Frames(400);
+        EXPECT_EQ(SceneNames(), std::vector<std::string>{"MainMenu"});
+        EXPECT_FALSE(SceneLoadingManager::loading);
+        EXPECT_TRUE(t.LogContains(c.logged));
+    }
+    EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST_F(SceneLoadingTest, AMainMenuThatFailsToLoadQuitsWithExitCodeOne) {
+    const auto assets = TempFolder("assets");
+    std::filesystem::create_directories(assets / "scenes");
+    std::filesystem::copy_file(std::string(VORNHOLD_TEST_DATA) + "/shell/scenes/LoadingScene.json",
+                               assets / "scenes/LoadingScene.json");
+    std::ofstream(assets / "scenes/build.json") << R"(["LoadingScene", "MainMenu"])";
+    std::ofstream(assets / "scenes/MainMenu.json") << "{";
+    Assets::SetRoot(assets);
+    SceneLoadingManager::LoadScene("MainMenu");
+    t.Frames(10);
+    EXPECT_TRUE(t.LogContains("Scene \"MainMenu\" cannot be loaded and there is no main menu"));
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::ExitCode(), 1);
 }
 
 }  // namespace

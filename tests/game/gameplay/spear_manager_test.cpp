@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
@@ -113,6 +116,48 @@ TEST_F(SpearManagerTest, LaunchSpeedIsCappedAtMaxChargeTimesSpearSpeed) {
     Vec2 shortDrag = forceFor({-1.2f, -0.9f});
     EXPECT_NEAR(shortDrag.x, 7.2f, 1e-3f);
     EXPECT_NEAR(shortDrag.y, 5.4f, 1e-3f);
+}
+
+// However far the drag, the velocity keeps its direction at the cap; a drag that is no
+// number at all gives no throw.
+TEST_F(SpearManagerTest, AnyDragGivesAFiniteBoundedVelocityOrNoThrow) {
+    Open("Level_1");
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        Vec2 drag;
+        Vec2 velocity;  // NaN: no throw
+    } cases[] = {
+        {{1e20f, 0}, {18, 0}},
+        {{3e38f, 3e38f}, {18 / std::sqrt(2.f), 18 / std::sqrt(2.f)}},
+        {{inf, 0}, {NAN, NAN}},
+        {{NAN, 1}, {NAN, NAN}},
+    };
+    for (const auto& c : cases) {
+        Vec2 v = sm().LaunchVelocity(c.drag);
+        if (std::isnan(c.velocity.x)) {
+            EXPECT_TRUE(std::isnan(v.x) && std::isnan(v.y)) << c.drag.x;
+            continue;
+        }
+        EXPECT_NEAR(v.x, c.velocity.x, 1e-3f) << c.drag.x;
+        EXPECT_NEAR(v.y, c.velocity.y, 1e-3f) << c.drag.x;
+    }
+    sm().spearSpeed = 1e30f;
+    EXPECT_NEAR(sm().LaunchVelocity({-1, 0}).Length(), SpearManager::kMaxLaunchSpeed, 1e-2f);
+}
+
+TEST_F(SpearManagerTest, AReleaseAtAPointerThatIsNoNumberThrowsNothing) {
+    Open("Level_1");
+    const Vec2 nowhere{-std::numeric_limits<float>::infinity(), 0};
+    t.world.input.PointerDown(nowhere);
+    t.Frames(5);
+    t.world.input.PointerUp(nowhere);
+    t.Frames(5);
+    EXPECT_FALSE(sm().shot);
+    EXPECT_EQ(sm().rb->velocity(), Vec2{});
+    sm().Shoot({NAN, 0});
+    t.Frames(1);
+    EXPECT_EQ(sm().rb->velocity(), Vec2{});
+    EXPECT_TRUE(t.LogContains("no throw at a launch velocity that is not a number"));
 }
 
 TEST_F(SpearManagerTest, TheFlightFollowsThePreview) {

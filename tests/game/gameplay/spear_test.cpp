@@ -104,6 +104,9 @@ TEST_F(SpearTest, ThicknessTestProbesPointFourPastTheEntryAwayFromTheOrigin) {
     const ThicknessCase cases[] = {
         {"thick", {{{5.5f, 0}, {1, 2}}}, "GroundTrigger", {5.1f, 0}, {10, 0}, false, true},
         {"thin", {{{5.05f, 0}, {0.1f, 2}}}, "GroundTrigger", {5.05f, 0}, {10, 0}, false, false},
+        // The probe's reach: 0.35 beyond the entry is too thin, 0.45 deep enough.
+        {"0.35 deep", {{{5.175f, 0}, {0.35f, 2}}}, "GroundTrigger", {5, 0}, {10, 0}, false, false},
+        {"0.45 deep", {{{5.225f, 0}, {0.45f, 2}}}, "GroundTrigger", {5, 0}, {10, 0}, false, true},
         {"thin, but lying ahead again",
          {{{5.05f, 0}, {0.1f, 2}}},
          "GroundTrigger",

@@ -203,7 +203,9 @@ TEST_F(LevelEndTest, TheRatePromptWaitsOutItsCooldownOnWinningDraws) {
         End("Level_8", 10, beats ? attempt * 100 : 0);
         t.Frames(1);
         const int now = prefs.GetInt("RateCooldown");
-        if (!beats) EXPECT_EQ(now, before) << attempt;
+        if (!beats) {
+            EXPECT_EQ(now, before) << attempt;
+        }
         if (now != cooldowns.back()) cooldowns.push_back(now);
     }
     EXPECT_TRUE(Requested("rate"));

@@ -76,7 +76,9 @@ TEST_F(LevelsStoreTest, ResultsRoundTripAndTheThresholdsStayTheScenes) {
         EXPECT_EQ(got.levelHighScore, want.levelHighScore) << n;
         EXPECT_EQ(got.completed, want.completed) << n;
         EXPECT_EQ(bool(got.coinsInfo), bool(want.coinsInfo)) << n;
-        if (got.coinsInfo && want.coinsInfo) EXPECT_EQ(*got.coinsInfo, *want.coinsInfo) << n;
+        if (got.coinsInfo && want.coinsInfo) {
+            EXPECT_EQ(*got.coinsInfo, *want.coinsInfo) << n;
+        }
         EXPECT_EQ(got.star1Threshold, 9) << n;
         EXPECT_EQ(got.levelNr, n) << n;
     }
