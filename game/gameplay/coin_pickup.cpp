@@ -7,6 +7,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/gameplay/spear_manager.hpp"
 #include "game/level/level_manager.hpp"
@@ -27,9 +28,8 @@ void CoinPickup::Pickup() {
     pickedUp = true;
     LevelManager* lm = LevelManager::Current();
     if (GameManager* gm = GameManager::gm.get()) {
-        gm->coins += reward;
-        gm->SaveCoins();
-        if (lm) lm->RefreshNavbar();
+        gm->coins = CappedAdd(gm->coins, reward);
+        StoreAndShowBalances();
     }
     if (auto* anim = gameObject().GetComponent<Animator>()) anim->SetBool("Pickup", true);
     if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Coin", 1);

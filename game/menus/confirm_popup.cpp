@@ -6,9 +6,9 @@
 
 #include "engine/core/log.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/gameplay/achievements.hpp"
-#include "game/menus/currencies.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/menus/progress_reset.hpp"
 #include "game/progress/items_manager.hpp"
@@ -101,7 +101,7 @@ void ConfirmPopup::BuyShopItem(PopupManager& popups, const std::string& itemName
     }
     PlayCoinSound();
     gm->im->BuyItem(itemName);
-    StoreAndShowCurrencies();
+    StoreAndShowBalances();
     ReportAchievement("achievement_1up");
 }
 
@@ -113,9 +113,9 @@ void ConfirmPopup::BuyCoinPack(PopupManager& popups, int amount, int price) {
         return;
     }
     PlayCoinSound();
-    gm->coins += amount;
+    gm->coins = CappedAdd(gm->coins, amount);
     gm->superCoins -= price;
-    StoreAndShowCurrencies();
+    StoreAndShowBalances();
     popups.RefreshAmount(popups.coinsIAPPopup.get());
     popups.coinsIAPPopup = nullptr;
 }

@@ -9,8 +9,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/menus/currencies.hpp"
 #include "game/menus/daily_streak.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/ui/ui_parts.hpp"
@@ -96,8 +96,9 @@ GameObject* DailyReward::BuildPopup(PopupManager& popups) {
     auto claim = [reward, superCoins] {
         GameManager* gm = GameManager::gm.get();
         if (!gm) return;
-        (superCoins ? gm->superCoins : gm->coins) += reward;
-        StoreAndShowCurrencies();
+        int& balance = superCoins ? gm->superCoins : gm->coins;
+        balance = CappedAdd(balance, reward);
+        StoreAndShowBalances();
     };
     OnPartClick(*popup, "Placeholder/Claim", popups.Closing(*popup, true, claim));
     if (GameObject* twice = FindPart(*popup, "Placeholder/Double")) twice->SetActive(false);

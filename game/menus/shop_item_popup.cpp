@@ -3,7 +3,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/gameplay/spear_manager.hpp"
 #include "game/menus/confirm_popup.hpp"
-#include "game/menus/currencies.hpp"
+#include "game/core/balances.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
 #include "game/ui/ui_parts.hpp"
@@ -41,7 +41,7 @@ void ShopItemPopup::Buy(PopupManager& popups) {
         return;
     }
     gm->im->BuyItem(kItem);
-    StoreAndShowCurrencies();
+    StoreAndShowBalances();
     if (SpearManager* spears = SpearManager::Current()) {
         spears->RefreshSpear();
         spears->SetUpSpear(false);

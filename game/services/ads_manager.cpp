@@ -10,7 +10,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/popup_manager.hpp"
-#include "game/services/balances.hpp"
+#include "game/core/balances.hpp"
 #include "game/services/service_config.hpp"
 
 namespace vh {

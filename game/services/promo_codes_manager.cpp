@@ -8,7 +8,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/progress/levels_manager.hpp"
-#include "game/services/balances.hpp"
+#include "game/core/balances.hpp"
 #include "game/services/json_member.hpp"
 
 namespace vh {

@@ -1,4 +1,7 @@
-#include "game/menus/currencies.hpp"
+#include "game/core/balances.hpp"
+
+#include <algorithm>
+#include <climits>
 
 #include "game/core/game_manager.hpp"
 #include "game/level/level_manager.hpp"
@@ -6,7 +9,11 @@
 
 namespace vh {
 
-void StoreAndShowCurrencies() {
+int CappedAdd(int balance, long long amount) {
+    return static_cast<int>(std::clamp(balance + amount, 0LL, static_cast<long long>(INT_MAX)));
+}
+
+void StoreAndShowBalances() {
     GameManager* gm = GameManager::gm.get();
     if (!gm) return;
     gm->SaveCoins();
