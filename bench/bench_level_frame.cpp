@@ -1,7 +1,8 @@
 // One headless frame of a busy level: the Level_2 scene with ten armored enemies, twenty
 // spears stuck in the ground, two moving platforms and a spear in flight, with physics and
 // animation plugged in as the game runs them; and side by side with it, the same sort of
-// world stepped by bare Box2D as many times as the frame ran physics steps.
+// world stepped by bare Box2D as many times as the frame ran physics steps. Then the same
+// level with 0 to 1,000 stuck spears: what spears left in the ground cost every frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -36,7 +37,7 @@ namespace {
 
 class BusyLevel {
   public:
-    BusyLevel() {
+    explicit BusyLevel(int stuckSpears = 20) {
         Log::SetEcho(false);
         Preferences::Use(&prefs_);
         Assets::SetRoot(VORNHOLD_ASSETS_DIR);
@@ -63,7 +64,8 @@ class BusyLevel {
         for (int i = 0; i < 10; ++i)
             Place("Enemy", {14.f + 2 * i, -2.8f})->GetComponent<Enemy>()->health = 3;
         GameObject* ground = world_.Find("Ground");
-        for (int i = 0; i < 20; ++i) Stick(Place("Spear", {-2.f + 1.3f * i, -3.8f}, -35), ground);
+        for (int i = 0; i < stuckSpears; ++i)
+            Stick(Place("Spear", {-2.f + 1.3f * (i % 40), -3.8f}, -35), ground);
         for (float x : {4.f, 9.f}) AddPlatform(x);
         world_.Frame(1.f / 60);
 
@@ -138,6 +140,13 @@ void BM_BusyLevelFrameVsBareBox2D(benchmark::State& state) {
         state, "frame", [&] { return level.Frame(); }, bare);
 }
 BENCHMARK(BM_BusyLevelFrameVsBareBox2D)->Unit(benchmark::kMicrosecond);
+
+void BM_StuckSpearsFrame(benchmark::State& state) {
+    BusyLevel level(static_cast<int>(state.range(0)));
+    for (auto _ : state) level.Frame();
+    state.counters["stuck_spears"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_StuckSpearsFrame)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vh

@@ -1,18 +1,13 @@
 #include "engine/anim/animation_system.hpp"
 
-#include <vector>
-
 #include "engine/anim/animator.hpp"
 
 namespace vh {
 
 void AnimationSystem::Animate(float gameDelta) {
-    std::vector<Animator*> animators;
-    world_.ForEachLoadedScene([&](Scene& scene) {
-        for (const auto& root : scene.roots()) root->GetComponentsInChildren(animators);
-    });
+    world_.FrameListOf<Animator>().Snapshot(running_);
     const float realDelta = world_.time.unscaledDeltaTime;
-    for (Animator* a : animators) {
+    for (Animator* a : running_) {
         // An earlier animator may have switched this one's object off.
         if (!a->IsActiveAndEnabled()) continue;
         float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? realDelta : gameDelta;

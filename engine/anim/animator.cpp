@@ -6,6 +6,7 @@
 #include "engine/anim/track_target.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 
 namespace vh {
@@ -192,6 +193,14 @@ void Animator::Apply(const AnimationTrack& track, const std::string& clip, Vec2 
         return;
     }
     ApplyTrack(*target, track, value);
+}
+
+void Animator::OnEnable() {
+    world().FrameListOf<Animator>().Join(*this);
+}
+
+void Animator::OnDisable() {
+    world().FrameListOf<Animator>().Leave(*this);
 }
 
 void Animator::Reflect(Reflector& r) {

@@ -48,6 +48,8 @@ class Animator : public Behaviour {
     void Step(float dt);
 
     void Reflect(Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     struct LayerRun {

@@ -107,7 +107,12 @@ Vec2 ParticleEmitter::WorldPositionOf(const Particle& p) const {
 }
 
 void ParticleEmitter::OnEnable() {
+    world().FrameListOf<ParticleEmitter>().Join(*this);
     if (playOnAwake) Play();
+}
+
+void ParticleEmitter::OnDisable() {
+    world().FrameListOf<ParticleEmitter>().Leave(*this);
 }
 
 void ParticleEmitter::Reflect(Reflector& r) {

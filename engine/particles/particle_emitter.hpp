@@ -76,6 +76,7 @@ class ParticleEmitter : public Behaviour {
     Vec2 WorldPositionOf(const Particle& p) const;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Reflect(Reflector& r) override;
 
   private:

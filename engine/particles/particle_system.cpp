@@ -13,24 +13,18 @@ constexpr float kPlainSquare = 0.1f;
 
 }  // namespace
 
-std::vector<ParticleEmitter*> ParticleSystem::Running() const {
-    std::vector<ParticleEmitter*> emitters;
-    world_.ForEachLoadedScene([&](Scene& scene) {
-        for (const auto& root : scene.roots()) root->GetComponentsInChildren(emitters);
-    });
-    std::erase_if(emitters, [](ParticleEmitter* e) { return !e->enabled(); });
-    return emitters;
-}
-
 void ParticleSystem::Animate(float gameDelta) {
-    for (ParticleEmitter* e : Running())
+    // A stop action may switch emitters off on the way.
+    world_.FrameListOf<ParticleEmitter>().Snapshot(running_);
+    for (ParticleEmitter* e : running_)
         if (e->IsActiveAndEnabled()) e->Simulate(gameDelta);
 }
 
 void ParticleSystem::Render() {
     Renderer* renderer = world_.GetSystem<Renderer>();
     if (!renderer) return;
-    for (ParticleEmitter* e : Running()) Draw(*e, *renderer);
+    world_.FrameListOf<ParticleEmitter>().Snapshot(running_);
+    for (ParticleEmitter* e : running_) Draw(*e, *renderer);
 }
 
 void ParticleSystem::Draw(const ParticleEmitter& emitter, Renderer& renderer) {

@@ -3,6 +3,8 @@
 // frame's animation phase (game time, so they freeze while paused) and submits their
 // particles to the renderer when there is one. Add it before the renderer, so this
 // frame's particles are in this frame's picture.
+#include <vector>
+
 #include "engine/scene/world.hpp"
 
 namespace vh {
@@ -17,10 +19,10 @@ class ParticleSystem : public WorldSystem {
     void Render() override;
 
   private:
-    std::vector<ParticleEmitter*> Running() const;
     static void Draw(const ParticleEmitter& emitter, Renderer& renderer);
 
     World& world_;
+    std::vector<ParticleEmitter*> running_;  // kept for its storage
 };
 
 }  // namespace vh

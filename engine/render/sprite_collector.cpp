@@ -2,7 +2,6 @@
 
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
-#include "engine/scene/scene.hpp"
 
 namespace vh {
 
@@ -31,12 +30,10 @@ DrawCommand SpriteDraw(const SpriteRenderer& sprite, Renderer& renderer) {
 
 void SubmitWorldSprites(World& world, Renderer& renderer) {
     std::vector<SpriteRenderer*> sprites;
-    world.ForEachLoadedScene([&](Scene& scene) {
-        for (const auto& root : scene.roots()) root->GetComponentsInChildren(sprites);
-    });
+    world.FrameListOf<SpriteRenderer>().Snapshot(sprites);
     for (SpriteRenderer* s : sprites) {
         // A renderer without a sprite draws nothing (no placeholder: nothing is missing).
-        if (!s->enabled() || s->sprite.assetName.empty()) continue;
+        if (s->sprite.assetName.empty()) continue;
         renderer.Submit(SpriteDraw(*s, renderer));
     }
 }

@@ -1,8 +1,17 @@
 #include "engine/render/sprite_renderer.hpp"
 
+#include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 
 namespace vh {
+
+void SpriteRenderer::OnEnable() {
+    world().FrameListOf<SpriteRenderer>().Join(*this);
+}
+
+void SpriteRenderer::OnDisable() {
+    world().FrameListOf<SpriteRenderer>().Leave(*this);
+}
 
 void SpriteRenderer::Reflect(Reflector& r) {
     r.Field("sprite", sprite);

@@ -29,6 +29,8 @@ class SpriteRenderer : public Behaviour {
     Vec2 size{1, 1};  // world units covered in tiled mode
 
     void Reflect(Reflector& r) override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace vh

@@ -13,6 +13,18 @@ bool RunsBefore(const Behaviour* a, const Behaviour* b) {
                ? a->ExecutionOrder() < b->ExecutionOrder()
                : a->CreationSequence() < b->CreationSequence();
 }
+
+constexpr unsigned kHandlerHooks[] = {kHookFixedUpdate, kHookUpdate, kHookLateUpdate};
+
+// Both sorted; list stays sorted.
+void MergeInto(std::vector<Behaviour*>& list, const std::vector<Behaviour*>& added) {
+    if (added.empty()) return;
+    std::vector<Behaviour*> merged;
+    merged.reserve(list.size() + added.size());
+    std::merge(list.begin(), list.end(), added.begin(), added.end(), std::back_inserter(merged),
+               RunsBefore);
+    list.swap(merged);
+}
 }  // namespace
 
 World::World()
@@ -52,10 +64,10 @@ void World::Frame(float realDelta) {
 
     RunPhysicsSteps();
     RunStarts();
-    RunUpdates(kHookUpdate);
+    RunUpdates(kUpdate);
     coroutines.ResumeFrameWaits();
     for (WorldSystem* s : systems_) s->Animate(time.deltaTime);
-    RunUpdates(kHookLateUpdate);
+    RunUpdates(kLateUpdate);
     for (WorldSystem* s : systems_) s->Render();
 
     coroutines.ResumeEndOfFrame();
@@ -78,7 +90,7 @@ void World::RunPhysicsSteps() {
         time.inFixedStep = true;
         time.deltaTime = time.fixedDeltaTime;
         time.fixedTime += step;
-        RunUpdates(kHookFixedUpdate);
+        RunUpdates(kFixedUpdate);
         for (WorldSystem* s : systems_) s->PhysicsStep(time.fixedDeltaTime);
         time.inFixedStep = false;
     }
@@ -92,11 +104,22 @@ void World::MergePending() {
     added.swap(pending_);
     std::erase_if(added, [](Behaviour* b) { return b->dying_; });
     std::stable_sort(added.begin(), added.end(), RunsBefore);
-    std::vector<Behaviour*> merged;
-    merged.reserve(behaviours_.size() + added.size());
-    std::merge(behaviours_.begin(), behaviours_.end(), added.begin(), added.end(),
-               std::back_inserter(merged), RunsBefore);
-    behaviours_.swap(merged);
+    MergeInto(behaviours_, added);
+    MergeInto(unstarted_, added);
+    for (int h = 0; h < kFrameHandlers; ++h) {
+        std::vector<Behaviour*> withHandler;
+        std::copy_if(added.begin(), added.end(), std::back_inserter(withHandler),
+                     [&](Behaviour* b) { return b->hooks_ & kHandlerHooks[h]; });
+        MergeInto(handlers_[h], withHandler);
+    }
+}
+
+void World::ForgetDying() {
+    auto dying = [](Behaviour* b) { return b->dying_; };
+    std::erase_if(behaviours_, dying);
+    std::erase_if(unstarted_, dying);
+    for (auto& list : handlers_) std::erase_if(list, dying);
+    std::erase_if(pending_, dying);
 }
 
 void World::RunStarts() {
@@ -104,29 +127,31 @@ void World::RunStarts() {
     for (int round = 0; round < 16; ++round) {
         MergePending();
         bool any = false;
-        for (size_t i = 0; i < behaviours_.size(); ++i) {
-            Behaviour* b = behaviours_[i];
+        for (size_t i = 0; i < unstarted_.size(); ++i) {
+            Behaviour* b = unstarted_[i];
             if (b->started_ || !b->awake_ || !b->IsActiveAndEnabled()) continue;
             b->started_ = true;
             any = true;
             if (b->hooks_ & kHookStart) b->Start();
         }
+        if (any) std::erase_if(unstarted_, [](Behaviour* b) { return b->started_; });
         if (!any && pending_.empty()) break;
     }
 }
 
-void World::RunUpdates(unsigned hook) {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!(b->hooks_ & hook) || !b->started_ || !b->IsActiveAndEnabled()) continue;
-        switch (hook) {
-            case kHookUpdate:
+void World::RunUpdates(FrameHandler handler) {
+    const std::vector<Behaviour*>& list = handlers_[handler];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (!b->started_ || !b->IsActiveAndEnabled()) continue;
+        switch (handler) {
+            case kUpdate:
                 b->Update();
                 break;
-            case kHookFixedUpdate:
+            case kFixedUpdate:
                 b->FixedUpdate();
                 break;
-            case kHookLateUpdate:
+            case kLateUpdate:
                 b->LateUpdate();
                 break;
             default:
@@ -278,8 +303,7 @@ void World::FlushDestroyed() {
             b->dying_ = true;
             anyDying_ = true;
         }
-        std::erase_if(behaviours_, [](Behaviour* b) { return b->dying_; });
-        std::erase_if(pending_, [](Behaviour* b) { return b->dying_; });
+        ForgetDying();
         std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
     }
     toDestroy_.clear();
@@ -316,8 +340,7 @@ void World::DestroyNow(GameObject& object) {
         for (auto& child : o.children_) notify(*child);
     };
     notify(object);
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->dying_; });
-    std::erase_if(pending_, [](Behaviour* b) { return b->dying_; });
+    ForgetDying();
 
     auto erase = [&](std::vector<std::unique_ptr<GameObject>>& owners) {
         auto it = std::find_if(owners.begin(), owners.end(),

@@ -4,9 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/coroutine_scheduler.hpp"
+#include "engine/scene/frame_list.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/scene.hpp"
@@ -83,6 +86,13 @@ class World {
     void RemoveSystem(WorldSystem* system) { std::erase(systems_, system); }
     const std::vector<WorldSystem*>& systems() const { return systems_; }
 
+    // The active and enabled behaviours of type T that keep themselves listed (see
+    // frame_list.hpp). The list lives as long as the world.
+    template <class T>
+    FrameList& FrameListOf() {
+        return frameLists_[std::type_index(typeid(T))];
+    }
+
     // Called by objects as their state changes.
     void Register(Behaviour& behaviour);
     void ActivateTree(GameObject& root);
@@ -93,10 +103,14 @@ class World {
     size_t BehaviourCount() const { return behaviours_.size() + pending_.size(); }
 
   private:
+    // The per-frame handlers, each with the behaviours that override it.
+    enum FrameHandler { kFixedUpdate, kUpdate, kLateUpdate, kFrameHandlers };
+
     void RunPhysicsSteps();
     void RunStarts();
-    void RunUpdates(unsigned hook);
+    void RunUpdates(FrameHandler handler);
     void MergePending();
+    void ForgetDying();
     void ProcessDelayedDestroys();
     void FlushDestroyed();
     void CollectBehaviours(GameObject& o, std::vector<Behaviour*>& out, bool onlyActive);
@@ -106,8 +120,13 @@ class World {
 
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Scene> persistent_;
-    std::vector<Behaviour*> behaviours_;  // sorted by (order, creation)
-    std::vector<Behaviour*> pending_;     // registered since the last merge
+    // Each sorted by (order, creation): every behaviour, those not started yet, and those
+    // with each per-frame handler.
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> unstarted_;
+    std::vector<Behaviour*> handlers_[kFrameHandlers];
+    std::vector<Behaviour*> pending_;  // registered since the last merge
+    std::unordered_map<std::type_index, FrameList> frameLists_;
     std::vector<WorldSystem*> systems_;
     struct DelayedDestroy {
         Ref<Object> object;
