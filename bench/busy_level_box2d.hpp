@@ -3,10 +3,14 @@
 // stuck spears (not simulated), 10 enemies (dynamic, with a trigger hit area) wearing 3
 // armor pieces each (frozen dynamic bodies with a trigger), two kinematic platforms moving
 // to and fro, and one fast spear (a bullet with a trigger) thrown again every 50 steps.
+// The armor is held where it is worn the way a Box2D program would hold it (no velocity
+// before a step, put back after it), so it overlaps its enemy as the module's frozen
+// bodies do, and both worlds have the same contacts.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <vector>
 
 #include "engine/math/vec.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -65,6 +69,7 @@ class BareLevel {
                 armor->SetGravityScale(0);
                 AddBox(armor, {0.9f, 0.3f}, {0, 0}, false);
                 AddBox(armor, {1, 0.4f}, {0, 0}, true);
+                armor_.push_back({armor, armor->GetPosition()});
             }
         }
         for (int p = 0; p < 2; ++p) {
@@ -87,7 +92,13 @@ class BareLevel {
             b2Vec2 to(target.x, target.y);
             platforms_[p]->SetLinearVelocity((1.f / kStep) * (to - platforms_[p]->GetPosition()));
         }
+        for (const Held& h : armor_) h.body->SetLinearVelocity(b2Vec2_zero);
         world_.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+        for (const Held& h : armor_) {
+            if (!h.body->IsAwake()) continue;
+            if (h.body->GetPosition() != h.at) h.body->SetTransform(h.at, 0);
+            h.body->SetLinearVelocity(b2Vec2_zero);
+        }
         benchmark::DoNotOptimize(listener_.events);
     }
 
@@ -108,8 +119,14 @@ class BareLevel {
         body->CreateFixture(&def);
     }
 
+    struct Held {
+        b2Body* body;
+        b2Vec2 at;
+    };
+
     b2World world_;
     CountingListener listener_;
+    std::vector<Held> armor_;
     b2Body* platforms_[2] = {};
     b2Body* spear_ = nullptr;
     int step_ = 0;

@@ -8,16 +8,9 @@ namespace {
 Vec2 Turn(Vec2 v, float degrees) {
     return degrees == 0 ? v : Rotate(v, degrees);
 }
-}  // namespace
 
-Vec2 BodyFrame::Apply(Vec2 local) const {
-    return position + Turn({local.x * scale.x, local.y * scale.y}, rotation);
-}
-
-WorldPose PoseOf(const GameObject& object) {
-    WorldPose parent = object.parent() ? PoseOf(*object.parent()) : WorldPose{};
-    // Same composition as Transform::TransformPoint.
-    const Transform& t = object.transform;
+// Same composition as Transform::TransformPoint.
+WorldPose Compose(const WorldPose& parent, const Transform& t) {
     WorldPose pose;
     pose.position = parent.position +
                     Turn({t.localPosition.x * parent.scale.x, t.localPosition.y * parent.scale.y},
@@ -25,6 +18,30 @@ WorldPose PoseOf(const GameObject& object) {
     pose.rotation = parent.rotation + t.localRotation;
     pose.scale = {parent.scale.x * t.localScale.x, parent.scale.y * t.localScale.y};
     return pose;
+}
+}  // namespace
+
+Vec2 BodyFrame::Apply(Vec2 local) const {
+    return position + Turn({local.x * scale.x, local.y * scale.y}, rotation);
+}
+
+WorldPose PoseOf(const GameObject& object) {
+    return Compose(object.parent() ? PoseOf(*object.parent()) : WorldPose{}, object.transform);
+}
+
+WorldPose PlaceAt(GameObject& object, const WorldPose& parent, Vec2 position, float rotation) {
+    Transform& t = object.transform;
+    if (!object.parent()) {
+        t.localPosition = Vec3{position, t.localPosition.z};
+        t.localRotation = rotation;
+    } else {
+        // Same arithmetic as Transform::InverseTransformPoint.
+        Vec2 v = Rotate(position - parent.position, -parent.rotation);
+        t.localPosition.x = parent.scale.x != 0 ? v.x / parent.scale.x : 0;
+        t.localPosition.y = parent.scale.y != 0 ? v.y / parent.scale.y : 0;
+        t.localRotation = rotation - parent.rotation;
+    }
+    return Compose(parent, t);
 }
 
 BodyFrame FrameInBody(const GameObject& object, const GameObject& bodyObject,

@@ -28,6 +28,10 @@ struct WorldPose {
     Vec2 scale{1, 1};
 };
 WorldPose PoseOf(const GameObject& object);
+// Puts object at a world position and rotation, under a parent whose pose is parent (the
+// identity for a root), as Transform::SetPosition and SetRotation would (z stays); returns
+// the object's world pose then.
+WorldPose PlaceAt(GameObject& object, const WorldPose& parent, Vec2 position, float rotation);
 
 // Frame of object in the body on bodyObject (an ancestor or the object itself). chain
 // receives the objects from object up to, not including, bodyObject.

@@ -36,10 +36,12 @@ BodySync::~BodySync() {
 void BodySync::Enlist(Rigidbody2D& rb) {
     if (std::find(bodies_.begin(), bodies_.end(), &rb) == bodies_.end()) bodies_.push_back(&rb);
     rb.settingsDirty_ = true;
+    inWorldStale_ = true;
 }
 
 void BodySync::Forget(Rigidbody2D& rb) {
     std::erase(bodies_, &rb);
+    inWorldStale_ = true;
     std::erase_if(movers_, [&](const Mover& m) { return m.rb == &rb; });
 }
 
@@ -47,7 +49,18 @@ b2Body* BodySync::BodyOf(const Rigidbody2D& rb) {
     return rb.body_;
 }
 
+const std::vector<Rigidbody2D*>& BodySync::InWorld() {
+    if (inWorldStale_) {
+        inWorld_.clear();
+        for (Rigidbody2D* rb : bodies_)
+            if (rb->body_ && rb->body_->IsEnabled()) inWorld_.push_back(rb);
+        inWorldStale_ = false;
+    }
+    return inWorld_;
+}
+
 bool BodySync::Sync() {
+    returned_.clear();
     bool created = false;
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->settingsDirty_) continue;
@@ -74,6 +87,7 @@ void BodySync::Create(Rigidbody2D& rb) {
     rb.body_ = world_.CreateBody(&def);
     rb.syncedPosition_ = pos;
     rb.syncedRotation_ = rot;
+    rb.syncedStamp_.Take(rb.gameObject());
     rb.frozenPosition_ = pos;
     Apply(rb);
     rb.body_->SetLinearVelocity(ToB2(rb.velocity_));
@@ -93,8 +107,11 @@ void BodySync::Apply(Rigidbody2D& rb) {
     if (enabled && !b->IsEnabled()) {
         TakeOverTransform(rb);
         b->SetEnabled(true);
+        returned_.push_back(&rb);
+        inWorldStale_ = true;
     } else if (!enabled && b->IsEnabled()) {
         b->SetEnabled(false);
+        inWorldStale_ = true;
     }
     ApplyMass(rb);
 }
@@ -122,6 +139,7 @@ void BodySync::TakeOverTransform(Rigidbody2D& rb) {
     rb.body_->SetTransform(ToB2(pos), ToB2Angle(rot));
     rb.syncedPosition_ = pos;
     rb.syncedRotation_ = rot;
+    rb.syncedStamp_.Take(rb.gameObject());
     rb.frozenPosition_ = pos;
 }
 
@@ -129,51 +147,39 @@ void BodySync::DestroyBody(Rigidbody2D& rb) {
     if (!rb.body_) return;
     world_.DestroyBody(rb.body_);
     rb.body_ = nullptr;
+    inWorldStale_ = true;
     std::erase_if(movers_, [&](const Mover& m) { return m.rb == &rb; });
+}
+
+void BodySync::TakeOverMove(Rigidbody2D& rb) {
+    GameObject& o = rb.gameObject();
+    WorldPose pose = PoseOf(o);
+    Vec2 pos = pose.position;
+    float rot = pose.rotation;
+    if (pos != rb.syncedPosition_ || rot != rb.syncedRotation_) {
+        // A kinematic body moved by game code travels there during the step, so it
+        // carries and pushes what it meets; anything else jumps.
+        if (rb.bodyType_ == BodyType::Kinematic && !rb.hasMoveTarget_ && !rb.hasMoveRotation_) {
+            rb.movePosition_ = pos;
+            rb.moveRotation_ = rot;
+            rb.hasMoveTarget_ = rb.hasMoveRotation_ = true;
+        } else {
+            rb.body_->SetTransform(ToB2(pos), ToB2Angle(rot));
+            rb.frozenPosition_ = pos;
+        }
+        rb.syncedPosition_ = pos;
+        rb.syncedRotation_ = rot;
+    }
+    rb.syncedStamp_.Take(o);
 }
 
 void BodySync::BeforeStep(float dt) {
     movers_.clear();
-    for (Rigidbody2D* rb : bodies_) {
+    for (Rigidbody2D* rb : InWorld()) {
         b2Body* b = rb->body_;
-        if (!b || !b->IsEnabled()) continue;
-        WorldPose pose = PoseOf(rb->gameObject());
-        Vec2 pos = pose.position;
-        float rot = pose.rotation;
-        if (pos != rb->syncedPosition_ || rot != rb->syncedRotation_) {
-            // A kinematic body moved by game code travels there during the step, so it
-            // carries and pushes what it meets; anything else jumps.
-            if (rb->bodyType_ == BodyType::Kinematic && !rb->hasMoveTarget_ &&
-                !rb->hasMoveRotation_) {
-                rb->movePosition_ = pos;
-                rb->moveRotation_ = rot;
-                rb->hasMoveTarget_ = rb->hasMoveRotation_ = true;
-            } else {
-                b->SetTransform(ToB2(pos), ToB2Angle(rot));
-                rb->frozenPosition_ = pos;
-            }
-            rb->syncedPosition_ = pos;
-            rb->syncedRotation_ = rot;
-        }
-        if (rb->pendingForce_ != Vec2{}) b->ApplyForceToCenter(ToB2(rb->pendingForce_), true);
-        if (rb->pendingTorque_ != 0) b->ApplyTorque(rb->pendingTorque_, true);
-        if (rb->pendingImpulse_ != Vec2{})
-            b->ApplyLinearImpulseToCenter(ToB2(rb->pendingImpulse_), true);
-        if (rb->pendingAngularImpulse_ != 0)
-            b->ApplyAngularImpulse(rb->pendingAngularImpulse_, true);
-        rb->pendingForce_ = rb->pendingImpulse_ = {};
-        rb->pendingTorque_ = rb->pendingAngularImpulse_ = 0;
-
-        if ((rb->hasMoveTarget_ || rb->hasMoveRotation_) && dt > 0) {
-            movers_.push_back({rb, b->GetLinearVelocity(), b->GetAngularVelocity()});
-            b2Vec2 v = b->GetLinearVelocity();
-            float w = b->GetAngularVelocity();
-            if (rb->hasMoveTarget_) v = (1.f / dt) * (ToB2(rb->movePosition_) - b->GetPosition());
-            if (rb->hasMoveRotation_) w = (ToB2Angle(rb->moveRotation_) - b->GetAngle()) / dt;
-            b->SetLinearVelocity(v);
-            b->SetAngularVelocity(w);
-            b->SetAwake(true);
-        }
+        if (!rb->syncedStamp_.Matches(rb->gameObject())) TakeOverMove(*rb);
+        ApplyPending(*rb);
+        if ((rb->hasMoveTarget_ || rb->hasMoveRotation_) && dt > 0) StartMove(*rb, dt);
         rb->hasMoveTarget_ = rb->hasMoveRotation_ = false;
 
         bool frozenX = HasFlag(rb->constraints_, RigidbodyConstraints::FreezePositionX);
@@ -187,16 +193,41 @@ void BodySync::BeforeStep(float dt) {
     }
 }
 
+void BodySync::ApplyPending(Rigidbody2D& rb) {
+    if (rb.pendingForce_ == Vec2{} && rb.pendingTorque_ == 0 && rb.pendingImpulse_ == Vec2{} &&
+        rb.pendingAngularImpulse_ == 0)
+        return;
+    b2Body* b = rb.body_;
+    if (rb.pendingForce_ != Vec2{}) b->ApplyForceToCenter(ToB2(rb.pendingForce_), true);
+    if (rb.pendingTorque_ != 0) b->ApplyTorque(rb.pendingTorque_, true);
+    if (rb.pendingImpulse_ != Vec2{}) b->ApplyLinearImpulseToCenter(ToB2(rb.pendingImpulse_), true);
+    if (rb.pendingAngularImpulse_ != 0) b->ApplyAngularImpulse(rb.pendingAngularImpulse_, true);
+    rb.pendingForce_ = rb.pendingImpulse_ = {};
+    rb.pendingTorque_ = rb.pendingAngularImpulse_ = 0;
+}
+
+void BodySync::StartMove(Rigidbody2D& rb, float dt) {
+    b2Body* b = rb.body_;
+    movers_.push_back({&rb, b->GetLinearVelocity(), b->GetAngularVelocity()});
+    b2Vec2 v = b->GetLinearVelocity();
+    float w = b->GetAngularVelocity();
+    if (rb.hasMoveTarget_) v = (1.f / dt) * (ToB2(rb.movePosition_) - b->GetPosition());
+    if (rb.hasMoveRotation_) w = (ToB2Angle(rb.moveRotation_) - b->GetAngle()) / dt;
+    b->SetLinearVelocity(v);
+    b->SetAngularVelocity(w);
+    b->SetAwake(true);
+}
+
 void BodySync::AfterStep() {
     for (const Mover& m : movers_) {
         m.rb->body_->SetLinearVelocity(m.velocity);
         m.rb->body_->SetAngularVelocity(m.angularVelocity);
     }
     writeOrder_.clear();
-    for (Rigidbody2D* rb : bodies_) {
+    for (Rigidbody2D* rb : InWorld()) {
         b2Body* b = rb->body_;
         // Sleeping bodies have not moved; their transforms still hold their pose.
-        if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody || !b->IsAwake()) continue;
+        if (b->GetType() == b2_staticBody || !b->IsAwake()) continue;
         bool frozenX = HasFlag(rb->constraints_, RigidbodyConstraints::FreezePositionX);
         bool frozenY = HasFlag(rb->constraints_, RigidbodyConstraints::FreezePositionY);
         if (frozenX || frozenY) {
@@ -214,13 +245,14 @@ void BodySync::AfterStep() {
     });
     for (const WriteBack& w : writeOrder_) {
         Rigidbody2D* rb = w.rb;
-        const b2Vec2& p = rb->body_->GetPosition();
-        Transform& t = rb->transform();
-        t.SetPosition(Vec2{p.x, p.y});
-        t.SetRotation(rb->body_->GetAngle() * kRadToDeg);
-        WorldPose written = PoseOf(rb->gameObject());
+        GameObject& o = rb->gameObject();
+        // One walk up the parents: the parent's pose places the object and gives its pose.
+        WorldPose parent = o.parent() ? PoseOf(*o.parent()) : WorldPose{};
+        WorldPose written =
+            PlaceAt(o, parent, FromB2(rb->body_->GetPosition()), rb->body_->GetAngle() * kRadToDeg);
         rb->syncedPosition_ = written.position;
         rb->syncedRotation_ = written.rotation;
+        rb->syncedStamp_.Take(o);
     }
 }
 

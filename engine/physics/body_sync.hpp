@@ -22,10 +22,14 @@ class BodySync {
     // Drops the component; its body must already be gone (DestroyBody).
     void Forget(Rigidbody2D& rb);
     const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
+    // Those whose body is in the world (made and simulated), in the same order.
+    const std::vector<Rigidbody2D*>& InWorld();
 
     // Applies changed components. Returns true when a body was made (colliders and
     // joints below it must look for their body again).
     bool Sync();
+    // The bodies the last Sync put back into the world (new ones among them).
+    const std::vector<const Rigidbody2D*>& returned() const { return returned_; }
     // Fixtures and joints of the body must have been removed first.
     void DestroyBody(Rigidbody2D& rb);
     // Explicit mass over what the fixtures' densities give.
@@ -41,9 +45,18 @@ class BodySync {
     void Create(Rigidbody2D& rb);
     void Apply(Rigidbody2D& rb);
     void TakeOverTransform(Rigidbody2D& rb);
+    // Takes over a pose game code gave the transform since the last sync.
+    void TakeOverMove(Rigidbody2D& rb);
+    // Forces and impulses added while the body was not in the world.
+    static void ApplyPending(Rigidbody2D& rb);
+    // MovePosition and MoveRotation: velocities that get there in dt, restored after.
+    void StartMove(Rigidbody2D& rb, float dt);
 
     b2World& world_;
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<Rigidbody2D*> inWorld_;
+    bool inWorldStale_ = true;
+    std::vector<const Rigidbody2D*> returned_;
     struct Mover {
         Rigidbody2D* rb;
         b2Vec2 velocity;  // restored after the step

@@ -19,6 +19,7 @@
 #include "engine/physics/body_frame.hpp"
 #include "engine/physics/bounds.hpp"
 #include "engine/physics/collider_shape.hpp"
+#include "engine/physics/pose_stamp.hpp"
 #include "engine/scene/component.hpp"
 
 class b2Body;
@@ -92,6 +93,7 @@ class Collider : public Behaviour {
     // What the fixtures were built from; a difference means an update.
     std::vector<const GameObject*> chain_;  // this object up to the body's object (own: root)
     BodyFrame frame_;
+    PoseStamp stamp_;  // of what frame_ (own body: its pose) was worked out from
     int builtLayer_ = 0;
     bool reportedDegenerate_ = false;
     bool dirty_ = true;

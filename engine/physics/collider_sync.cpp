@@ -62,36 +62,44 @@ void ColliderSync::Forget(Collider& c) {
 
 bool ColliderSync::CheckChanges() {
     bool any = false;
-    std::vector<const GameObject*> chain;
     for (Collider* c : colliders_) {
-        if (!c->dirty_ && c->body_) {
-            const GameObject& obj = c->gameObject();
-            if (c->ownBody_) {
-                WorldPose pose = PoseOf(obj);
-                if (!ChainIntact(obj, nullptr, c->chain_) || pose.scale != c->frame_.scale) {
-                    c->dirty_ = true;
-                } else {
-                    b2Vec2 pos = ToB2(pose.position);
-                    float angle = ToB2Angle(pose.rotation);
-                    if (pos != c->ownBody_->GetPosition() || angle != c->ownBody_->GetAngle())
-                        c->ownBody_->SetTransform(pos, angle);
-                }
-            } else {
-                const GameObject& home = c->attachedTo_->gameObject();
-                c->dirty_ = !ChainIntact(obj, &home, c->chain_) ||
-                            FrameInBody(obj, home, chain) != c->frame_;
-            }
-            if (obj.layer != c->builtLayer_) c->dirty_ = true;
-        }
+        if (!c->dirty_ && c->body_ && c->body_->IsEnabled()) c->dirty_ = Outdated(*c);
         any = any || c->dirty_;
     }
     return any;
 }
 
-void ColliderSync::Sync(bool rehome) {
+bool ColliderSync::Outdated(Collider& c) {
+    return (!c.stamp_.Matches(c.gameObject()) && Changed(c)) ||
+           c.gameObject().layer != c.builtLayer_;
+}
+
+bool ColliderSync::Changed(Collider& c) {
+    const GameObject& obj = c.gameObject();
+    const GameObject* home = c.attachedTo_ ? &c.attachedTo_->gameObject() : nullptr;
+    if (c.ownBody_) {
+        WorldPose pose = PoseOf(obj);
+        if (!ChainIntact(obj, nullptr, c.chain_) || pose.scale != c.frame_.scale) return true;
+        b2Vec2 pos = ToB2(pose.position);
+        float angle = ToB2Angle(pose.rotation);
+        if (pos != c.ownBody_->GetPosition() || angle != c.ownBody_->GetAngle())
+            c.ownBody_->SetTransform(pos, angle);
+    } else {
+        std::vector<const GameObject*> chain;
+        if (!ChainIntact(obj, home, c.chain_) || FrameInBody(obj, *home, chain) != c.frame_)
+            return true;
+    }
+    c.stamp_.Take(obj, home);
+    return false;
+}
+
+void ColliderSync::Sync(bool rehome, const std::vector<const Rigidbody2D*>& returned) {
     for (Collider* c : colliders_) {
         if (rehome && !c->dirty_ && c->IsActiveAndEnabled() && BodyAbove(*c) != c->attachedTo_)
             c->dirty_ = true;
+        if (!c->dirty_ && c->body_ && !returned.empty() &&
+            std::find(returned.begin(), returned.end(), c->attachedTo_) != returned.end())
+            c->dirty_ = Outdated(*c);
         if (c->dirty_) Build(*c);
     }
     std::sort(massChanged_.begin(), massChanged_.end());
@@ -123,6 +131,14 @@ void ColliderSync::Build(Collider& c) {
     c.reportedDegenerate_ = dropped > 0;
 
     b2Body* target = rb ? BodySync::BodyOf(*rb) : c.ownBody_;
+    // Where the body must be: its own static body goes where the object is.
+    b2Vec2 at = target ? target->GetPosition() : b2Vec2_zero;
+    float angle = target ? target->GetAngle() : 0;
+    if (!rb) {
+        WorldPose pose = PoseOf(obj);
+        at = ToB2(pose.position);
+        angle = ToB2Angle(pose.rotation);
+    }
     bool sameKind = target && c.body_ == target && !c.fixtures_.empty() &&
                     c.fixtures_.front()->IsSensor() == c.isTrigger_;
     if (sameKind && ReplaceShapesInPlace(c.fixtures_, shapes)) {
@@ -135,21 +151,22 @@ void ColliderSync::Build(Collider& c) {
             c.builtLayer_ = obj.layer;
             for (b2Fixture* f : c.fixtures_) f->Refilter();
         }
-        // Same pose: only refreshes the fixtures' boxes in the broad phase.
-        target->SetTransform(target->GetPosition(), target->GetAngle());
+        // Also refreshes the fixtures' boxes in the broad phase.
+        target->SetTransform(at, angle);
         if (rb) massChanged_.push_back(rb);
     } else {
         RemoveFixtures(c);
         if (rb) {
             ReleaseOwnBody(c);
         } else if (!c.ownBody_) {
-            WorldPose pose = PoseOf(obj);
             b2BodyDef def;
             def.type = b2_staticBody;
-            def.position = ToB2(pose.position);
-            def.angle = ToB2Angle(pose.rotation);
+            def.position = at;
+            def.angle = angle;
             c.ownBody_ = world_.CreateBody(&def);
             target = c.ownBody_;
+        } else if (at != target->GetPosition() || angle != target->GetAngle()) {
+            target->SetTransform(at, angle);
         }
         c.builtLayer_ = obj.layer;
         for (const auto& shape : shapes) {
@@ -168,6 +185,7 @@ void ColliderSync::Build(Collider& c) {
     c.attachedTo_ = rb;
     c.frame_ = frame;
     c.chain_ = std::move(chain);
+    c.stamp_.Take(obj, rb ? &rb->gameObject() : nullptr);
 }
 
 void ColliderSync::RemoveFixtures(Collider& c) {

@@ -25,11 +25,13 @@ class ColliderSync {
     void Forget(Collider& collider);
     const std::vector<Collider*>& colliders() const { return colliders_; }
 
-    // Marks for an update every collider whose surroundings changed since its build;
-    // moves colliders' own static bodies to their objects. Returns whether any changed.
+    // Marks for an update every collider in the world whose surroundings changed since its
+    // build; moves colliders' own static bodies to their objects. Returns whether any
+    // changed. Colliders of bodies out of the world wait until their body is back.
     bool CheckChanges();
-    // Rebuilds or updates the marked colliders (all of them with everything = true).
-    void Sync(bool everything);
+    // Rebuilds or updates the marked colliders and those of the returned bodies that
+    // changed while away; with rehome, every collider looks for its body again.
+    void Sync(bool rehome, const std::vector<const Rigidbody2D*>& returned);
     // Removes the fixtures of every collider on rb and marks them for a new home.
     void DetachFrom(const Rigidbody2D& rb);
     // Fixtures of colliders on layer a or b look at the layer matrix again.
@@ -39,6 +41,9 @@ class ColliderSync {
     static int LayerOf(const Collider& collider);
 
   private:
+    // Whether c's fixtures no longer fit its surroundings; moves its own static body along.
+    bool Changed(Collider& c);
+    bool Outdated(Collider& c);
     void Build(Collider& c);
     void RemoveFixtures(Collider& c);
     void ReleaseOwnBody(Collider& c);

@@ -133,7 +133,7 @@ void PhysicsWorld::Sync() {
     if (!m.dirty) return;
     m.dirty = false;
     bool created = m.bodies.Sync();
-    m.colliders.Sync(created);
+    m.colliders.Sync(created, m.bodies.returned());
     m.joints.Sync(created);
 }
 
@@ -146,12 +146,13 @@ void PhysicsWorld::PhysicsStep(float dt) {
     if (m.colliders.CheckChanges()) m.dirty = true;
     Sync();
     m.bodies.BeforeStep(dt);
-    m.sweep.Begin(m.bodies.bodies());
+    m.sweep.Begin(m.bodies.InWorld());
+    m.refresh.Begin(m.bodies.InWorld());
     m.world.Step(dt, kVelocityIterations, kPositionIterations);
     m.bodies.AfterStep();
-    // Box2D reports contacts that a step made at the start of the next one; a step of
-    // zero length brings them up to date with the poses this step produced.
-    m.world.Step(0, kVelocityIterations, kPositionIterations);
+    // Box2D reports contacts that a step made at the start of the next one; these are
+    // brought up to date with the poses this step produced.
+    m.refresh.End();
     m.sweep.End();
     m.events.Deliver();
 }

@@ -7,8 +7,8 @@
 // Each fixed step (World::Frame calls PhysicsStep after the behaviours' FixedUpdate):
 //   1. bodies, fixtures and joints catch up with their components (new, enabled,
 //      changed, moved by game code);
-//   2. b2World::Step(dt, 8, 3), then the contacts are brought up to date with the new
-//      poses, so the events describe the poses the step produced;
+//   2. b2World::Step(dt, 8, 3), then the contacts of the bodies that moved are brought up
+//      to date with the new poses, so the events describe the poses the step produced;
 //   3. bodies' poses are written back to their transforms (parents before children);
 //   4. the trigger and contact events queued meanwhile are delivered: enter and exit
 //      once per collider pair, to the behaviours on each collider's object and on its

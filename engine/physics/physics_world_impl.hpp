@@ -5,6 +5,7 @@
 #include "engine/physics/body_sync.hpp"
 #include "engine/physics/collider_sync.hpp"
 #include "engine/physics/contact_events.hpp"
+#include "engine/physics/contact_refresh.hpp"
 #include "engine/physics/joint_sync.hpp"
 #include "engine/physics/layer_collision_matrix.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -24,6 +25,7 @@ struct PhysicsWorld::Impl {
     ColliderSync colliders{world};
     JointSync joints{world};
     TriggerSweep sweep{world, events};
+    ContactRefresh refresh{world};
     WorldQueries queries{world};
     bool dirty = true;
 

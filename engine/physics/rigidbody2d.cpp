@@ -115,6 +115,7 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::SetPosition(Vec2 position) {
     transform().SetPosition(position);
     syncedPosition_ = transform().Position().xy();
+    syncedStamp_.Clear();  // the rotation may be older
     frozenPosition_ = position;
     hasMoveTarget_ = false;
     if (body_) body_->SetTransform(ToB2(position), body_->GetAngle());
@@ -123,6 +124,7 @@ void Rigidbody2D::SetPosition(Vec2 position) {
 void Rigidbody2D::SetRotation(float degrees) {
     transform().SetRotation(degrees);
     syncedRotation_ = transform().Rotation();
+    syncedStamp_.Clear();
     hasMoveRotation_ = false;
     if (body_) body_->SetTransform(body_->GetPosition(), ToB2Angle(degrees));
 }

@@ -20,6 +20,7 @@
 // by the end of the step), in order along the path. So a spear at 40 m/s with 0.02 s
 // steps never skips a 0.2 m trigger or thin ground.
 #include "engine/math/vec.hpp"
+#include "engine/physics/pose_stamp.hpp"
 #include "engine/scene/component.hpp"
 
 class b2Body;
@@ -149,6 +150,7 @@ class Rigidbody2D : public Behaviour {
     // Pose last written to or read from the transform; a difference is a game-code move.
     Vec2 syncedPosition_{};
     float syncedRotation_ = 0;
+    PoseStamp syncedStamp_;  // of the transforms both were read from
     Vec2 frozenPosition_{};
     bool hasMoveTarget_ = false;
     Vec2 movePosition_{};

@@ -7,7 +7,6 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
-#include <map>
 
 #include "engine/physics/body_sync.hpp"
 #include "engine/physics/collider.hpp"
@@ -64,29 +63,40 @@ bool JoinedWithoutCollision(const b2Body& a, const b2Body* b) {
     return false;
 }
 
-// Nearest hit per collider along one ray.
-class NearestPerCollider : public b2RayCastCallback {
-  public:
-    NearestPerCollider(const b2Fixture& self, b2ContactFilter* filter,
-                       std::map<Collider*, float>& nearest)
-        : self_(self), filter_(filter), nearest_(nearest) {}
+// Whether the sweep of self may report other at all (what a contact between them needs).
+bool MayMeet(const b2Fixture& self, b2Fixture& other, b2ContactFilter* filter) {
+    const b2Body& body = *self.GetBody();
+    const b2Body* otherBody = other.GetBody();
+    if (otherBody == &body || ColliderOf(&other) == ColliderOf(&self)) return false;
+    if (body.GetType() != b2_dynamicBody && otherBody->GetType() != b2_dynamicBody) return false;
+    if (JoinedWithoutCollision(body, otherBody)) return false;
+    return !filter || filter->ShouldCollide(const_cast<b2Fixture*>(&self), &other);
+}
 
-    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
-        const b2Body& body = *self_.GetBody();
-        const b2Body* other = f->GetBody();
-        if (other == &body || ColliderOf(f) == ColliderOf(&self_)) return -1;
-        if (body.GetType() != b2_dynamicBody && other->GetType() != b2_dynamicBody) return -1;
-        if (JoinedWithoutCollision(body, other)) return -1;
-        if (filter_ && !filter_->ShouldCollide(const_cast<b2Fixture*>(&self_), f)) return -1;
-        auto [it, added] = nearest_.try_emplace(ColliderOf(f), fraction);
-        if (!added) it->second = std::min(it->second, fraction);
-        return 1;  // keep going: every collider along the path counts
+// Nearest hit of the ray from..to on any child of f, as a fraction of the ray.
+bool NearestHit(const b2Fixture& f, b2Vec2 from, b2Vec2 to, float& fraction) {
+    bool hit = false;
+    for (int32 child = 0; child < f.GetShape()->GetChildCount(); ++child) {
+        b2RayCastOutput out;
+        if (!f.RayCast(&out, {from, to, 1}, child)) continue;
+        fraction = hit ? std::min(fraction, out.fraction) : out.fraction;
+        hit = true;
+    }
+    return hit;
+}
+
+// Every fixture whose box overlaps the query box, once each.
+class FixturesInBox : public b2QueryCallback {
+  public:
+    explicit FixturesInBox(std::vector<b2Fixture*>& out) : out_(out) {}
+    bool ReportFixture(b2Fixture* f) override {
+        // A fixture of several children is reported once per child box.
+        if (std::find(out_.begin(), out_.end(), f) == out_.end()) out_.push_back(f);
+        return true;
     }
 
   private:
-    const b2Fixture& self_;
-    b2ContactFilter* filter_;
-    std::map<Collider*, float>& nearest_;
+    std::vector<b2Fixture*>& out_;
 };
 
 bool SamePair(const ContactEvents::Event& e, const Collider& a, const Collider& b) {
@@ -127,36 +137,76 @@ void TriggerSweep::Sweep(b2Body& body, const b2Transform& from) {
 void TriggerSweep::SweepCollider(Collider& self, const b2Transform& from, const b2Transform& to) {
     b2Vec2 localDir = b2MulT(from.q, to.p - from.p);
     localDir.Normalize();
-    b2ContactFilter* filter = world_.GetContactManager().m_contactFilter;
-    std::map<Collider*, float> enters, exitsBack;  // backward fractions, from the end pose
+    // The rays: each sample point of each fixture, from its start pose to its end pose.
+    rays_.clear();
+    b2AABB box{b2Vec2(b2_maxFloat, b2_maxFloat), b2Vec2(-b2_maxFloat, -b2_maxFloat)};
     for (b2Fixture* f : ColliderSync::FixturesOf(self)) {
-        std::vector<b2Vec2> samples;
-        AddSamplePoints(*f, localDir, samples);
-        for (const b2Vec2& s : samples) {
+        samples_.clear();
+        AddSamplePoints(*f, localDir, samples_);
+        for (const b2Vec2& s : samples_) {
             b2Vec2 p1 = b2Mul(from, s), p2 = b2Mul(to, s);
             if (b2DistanceSquared(p1, p2) < kMinRayLengthSq) continue;
-            NearestPerCollider forward(*f, filter, enters), backward(*f, filter, exitsBack);
-            world_.RayCast(&forward, p1, p2);
-            world_.RayCast(&backward, p2, p1);
+            rays_.push_back({f, p1, p2});
+            box.lowerBound = b2Min(box.lowerBound, b2Min(p1, p2));
+            box.upperBound = b2Max(box.upperBound, b2Max(p1, p2));
         }
     }
+    if (rays_.empty()) return;
+    // One query for the whole sweep; each ray is then tested against what it found. A
+    // fixture a ray hits lies in the box, so this finds what casting each ray would.
+    candidates_.clear();
+    FixturesInBox query(candidates_);
+    world_.QueryAABB(&query, box);
+    b2ContactFilter* filter = world_.GetContactManager().m_contactFilter;
+    crossed_.clear();
+    for (b2Fixture* other : candidates_) {
+        Crossed found{ColliderOf(other)};
+        for (const Ray& ray : rays_) {
+            if (!MayMeet(*ray.fixture, *other, filter)) continue;
+            float fraction = 0;
+            if (NearestHit(*other, ray.from, ray.to, fraction)) found.Enter(fraction);
+            // Backwards from the end pose: where the path last leaves it.
+            if (NearestHit(*other, ray.to, ray.from, fraction)) found.ExitBack(fraction);
+        }
+        if (found.entered || found.exited) Add(found);
+    }
+    // In the order of the colliders' addresses, as the events have always been queued.
+    std::sort(crossed_.begin(), crossed_.end(),
+              [](const Crossed& a, const Crossed& b) { return a.other < b.other; });
     auto& queue = events_.queue();
-    std::map<Collider*, float> all = enters;
-    all.insert(exitsBack.begin(), exitsBack.end());
-    for (const auto& [other, unused] : all) {
-        auto in = enters.find(other);
-        auto out = exitsBack.find(other);
-        float enter = in != enters.end() ? in->second : 0.f;
-        float exit = out != exitsBack.end() ? 1.f - out->second : 1.f;
+    for (const Crossed& c : crossed_) {
+        float enter = c.entered ? c.enter : 0.f;
+        float exit = c.exited ? 1.f - c.exitBack : 1.f;
         bool reported = false;
         for (size_t i = firstEvent_; i < queue.size(); ++i) {
-            if (!SamePair(queue[i], self, *other)) continue;
+            if (!SamePair(queue[i], self, *c.other)) continue;
             queue[i].order = queue[i].IsEnter() ? enter : exit;
             reported = true;
         }
-        if (!reported && in != enters.end() && !events_.Touching(self, *other))
-            events_.QueueCrossing(self, *other, enter, std::max(enter, exit));
+        if (!reported && c.entered && !events_.Touching(self, *c.other))
+            events_.QueueCrossing(self, *c.other, enter, std::max(enter, exit));
     }
+}
+
+void TriggerSweep::Crossed::Enter(float fraction) {
+    enter = entered ? std::min(enter, fraction) : fraction;
+    entered = true;
+}
+
+void TriggerSweep::Crossed::ExitBack(float fraction) {
+    exitBack = exited ? std::min(exitBack, fraction) : fraction;
+    exited = true;
+}
+
+// A collider of several fixtures is met once per fixture.
+void TriggerSweep::Add(const Crossed& found) {
+    for (Crossed& c : crossed_) {
+        if (c.other != found.other) continue;
+        if (found.entered) c.Enter(found.enter);
+        if (found.exited) c.ExitBack(found.exitBack);
+        return;
+    }
+    crossed_.push_back(found);
 }
 
 }  // namespace vh

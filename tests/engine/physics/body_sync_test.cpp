@@ -318,5 +318,35 @@ TEST_F(BodySyncTest, AnObjectScaledToNothingLeavesTheWorldUntilItGrowsBack) {
     EXPECT_TRUE(physics->OverlapPoint({0, 0}));
 }
 
+TEST_F(BodySyncTest, ABodyBackInTheWorldBringsWhatChangedWhileAwayWithIt) {
+    GameObject* spear = Object("Spear", {0, 0});
+    Box(spear, {1, 1});
+    auto* rb = FloatingBody(spear);
+    GameObject* tip = Object("Tip", {0, 0}, spear);
+    Box(tip, {0.2f, 0.2f}, true);
+    Step(1);
+    rb->SetSimulated(false);
+    Step(1);
+    spear->transform.localScale = {3, 1};
+    tip->transform.localPosition = {2, 0, 0};
+    rb->SetSimulated(true);
+    Step(1);  // the step that takes the body back sees the new shapes
+    EXPECT_TRUE(physics->OverlapPoint({1.3f, 0}));
+    EXPECT_TRUE(physics->OverlapPoint({6, 0}));
+    EXPECT_FALSE(physics->OverlapPoint({2, 0}));
+}
+
+TEST_F(BodySyncTest, AColliderChangedAndMovedInOneStepIsBuiltWhereItNowIs) {
+    GameObject* plank = Object("Plank", {0, 0});
+    BoxCollider2D* box = Box(plank, {1, 1});
+    Step(1);
+    plank->transform.SetPosition(Vec2{5, 0});
+    box->SetSize({2, 1});
+    Step(1);
+    EXPECT_TRUE(physics->OverlapPoint({5.9f, 0}));
+    EXPECT_FALSE(physics->OverlapPoint({0, 0}));
+    Step(1);
+    EXPECT_TRUE(physics->OverlapPoint({5.9f, 0}));
+}
 }  // namespace
 }  // namespace vh::test
