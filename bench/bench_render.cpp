@@ -75,7 +75,8 @@ void BuildInterface(World& world) {
 void BM_RenderBusyFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Assets::SetRoot(VORNHOLD_ASSETS_DIR);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SdlRenderer::kTargetFormat);
     SDL_Renderer* software = SDL_CreateSoftwareRenderer(picture);
     {
         World world;

@@ -16,7 +16,8 @@ namespace {
 void BM_StartToFirstFrame(benchmark::State& state) {
     Log::SetEcho(false);
     auto data = std::filesystem::temp_directory_path() / "vornhold-bench-startup";
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SdlRenderer::kTargetFormat);
     SDL_Renderer* software = SDL_CreateSoftwareRenderer(picture);
     for (auto _ : state) {
         state.PauseTiming();

@@ -37,7 +37,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::OpenWindow(int width, int height) {
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Offscreen(int width, int height) {
     std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd());
-    fe->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    fe->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SdlRenderer::kTargetFormat);
     if (fe->surface_) fe->renderer_ = SDL_CreateSoftwareRenderer(fe->surface_);
     if (!fe->renderer_) {
         Log::Warning(std::string("Cannot draw offscreen: ") + SDL_GetError());
@@ -64,7 +64,8 @@ void SdlFrontEnd::KeepFrameSized() {
     if (window_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (frame_ && w == frameWidth_ && h == frameHeight_) return;
     if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    frame_ =
+        SDL_CreateTexture(renderer_, SdlRenderer::kTargetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     frameWidth_ = w;
     frameHeight_ = h;
     // Without target textures the frame goes straight to the window (no screenshots), or
@@ -187,26 +188,27 @@ void SdlFrontEnd::Present(World&) {
 }
 
 bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
-    SDL_Surface* shot = frame_ ? nullptr : surface_;
-    bool own = false;
+    // Saved as RGBA32, whatever the frame is drawn in.
+    SDL_Surface* shot = nullptr;
     if (frame_) {
         SDL_SetRenderTarget(renderer_, frame_);
         shot = SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32,
                                               SDL_PIXELFORMAT_RGBA32);
-        own = true;
         if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                                          shot->pitch) != 0) {
             SDL_FreeSurface(shot);
             shot = nullptr;
         }
         if (window_) SDL_SetRenderTarget(renderer_, nullptr);
+    } else if (surface_) {
+        shot = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
     }
     bool ok = shot && IMG_SavePNG(shot, file.c_str()) == 0;
     if (!ok)
         Log::Warning("Screenshot " + file + " not written: " + SDL_GetError());
     else
         Log::Info("Screenshot written to " + file);
-    if (own && shot) SDL_FreeSurface(shot);
+    SDL_FreeSurface(shot);
     return ok;
 }
 

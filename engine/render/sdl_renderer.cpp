@@ -52,6 +52,21 @@ SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
     return t;
 }
 
+// Every pixel at full alpha (none of it shows what lies below).
+bool IsOpaque(SDL_Surface* s) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_HasColorKey(s)) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
 SDL_Texture* MakeWhite(SDL_Renderer* renderer) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
@@ -66,10 +81,13 @@ SDL_Texture* MakeWhite(SDL_Renderer* renderer) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     white_ = MakeWhite(renderer_);
     placeholder_ = MakePlaceholder(renderer_);
-    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        turned_.emplace(renderer_);
 }
 
 SdlRenderer::~SdlRenderer() {
+    turned_.reset();
     for (Texture& t : textures_)
         if (t.texture && !t.shared) SDL_DestroyTexture(t.texture);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
@@ -89,7 +107,6 @@ int SdlRenderer::Height() const {
 }
 
 int SdlRenderer::Store(Texture texture) {
-    if (texture.texture) SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     if (!freeIds_.empty()) {
         int id = freeIds_.back();
         freeIds_.pop_back();
@@ -103,15 +120,19 @@ int SdlRenderer::Store(Texture texture) {
 SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
     SpriteTexture result;
-    if (SDL_Texture* t = IMG_LoadTexture(renderer_, SpriteFile(name).string().c_str())) {
-        SDL_QueryTexture(t, nullptr, nullptr, &result.width, &result.height);
-        result.id = Store({t, result.width, result.height, false});
+    SDL_Surface* pixels = IMG_Load(SpriteFile(name).string().c_str());
+    SDL_Texture* t = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels) : nullptr;
+    if (t) {
+        result.width = pixels->w;
+        result.height = pixels->h;
+        result.id = Store({t, result.width, result.height, false, IsOpaque(pixels)});
         result.found = true;
     } else {
         ReportMissingSprite(name);
         result.width = result.height = kPlaceholderSize;
-        result.id = Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true});
+        result.id = Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true, true});
     }
+    SDL_FreeSurface(pixels);
     sprites_.emplace(name, result);
     return result;
 }
@@ -137,6 +158,7 @@ SpriteTexture SdlRenderer::KeyedTexture(const std::string& key,
 
 void SdlRenderer::Release(int id) {
     if (id < 0 || id >= int(textures_.size()) || !textures_[id].texture) return;
+    if (turned_) turned_->Forget(textures_[id].texture);
     if (!textures_[id].shared) SDL_DestroyTexture(textures_[id].texture);
     textures_[id] = {};
     freeIds_.push_back(id);
@@ -192,6 +214,7 @@ void SdlRenderer::Flush() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     list_.Clear();
     DropUnusedKeyedTextures();
+    if (turned_) turned_->EndFrame();
 }
 
 void SdlRenderer::RenderWorld(World& world) {
@@ -202,7 +225,7 @@ void SdlRenderer::RenderWorld(World& world) {
 void SdlRenderer::Draw(const DrawCommand& d, const FrameView& view) {
     const bool solid =
         d.texture < 0 || d.texture >= int(textures_.size()) || !textures_[d.texture].texture;
-    Texture tex = solid ? Texture{white_, 1, 1, true} : textures_[d.texture];
+    Texture tex = solid ? Texture{white_, 1, 1, true, true} : textures_[d.texture];
     SDL_Rect src = d.region.Empty() ? SDL_Rect{0, 0, tex.width, tex.height}
                                     : SDL_Rect{d.region.x, d.region.y, d.region.w, d.region.h};
     const bool world = d.space == DrawSpace::World;
@@ -222,18 +245,26 @@ void SdlRenderer::Draw(const DrawCommand& d, const FrameView& view) {
     auto flip =
         SDL_RendererFlip((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
 
-    SDL_SetTextureColorMod(tex.texture, Channel(d.color.r), Channel(d.color.g), Channel(d.color.b));
-    SDL_SetTextureAlphaMod(tex.texture, Channel(d.color.a));
+    SDL_Color mod{Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
     if (d.tiled && !solid) {
         Vec2 tile{natural.x * scale.x * unit, natural.y * scale.y * unit};
-        DrawTiled(tex, src, quad, at, -d.rotation, flip, tile);
+        DrawTiled(tex, src, quad, at, -d.rotation, flip, tile, mod);
     } else {
-        CopyQuad(tex.texture, src, quad, -d.rotation, centre, flip);
+        CopyQuad(tex, src, quad, -d.rotation, centre, flip, mod);
     }
 }
 
-void SdlRenderer::CopyQuad(SDL_Texture* tex, SDL_Rect src, SDL_FRect dst, double angle,
-                           SDL_FPoint centre, SDL_RendererFlip flip) {
+void SdlRenderer::CopyQuad(const Texture& tex, SDL_Rect src, SDL_FRect dst, double angle,
+                           SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod) {
+    if (angle != 0 && turned_) {
+        turned_->Copy(tex.texture, src, dst, angle, centre, flip, mod);
+        return;
+    }
+    // What covers all it is drawn over needs no blending (the same pixels, far less work).
+    const bool cover = angle == 0 && flip == SDL_FLIP_NONE && tex.opaque && mod.a == 255;
+    SDL_SetTextureBlendMode(tex.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(tex.texture, mod.a);
     if (angle == 0) {
         // Unturned quads snap their edges to whole pixels, so pieces that meet (tiles,
         // 9-slices) share the edge pixel instead of leaving a gap between them.
@@ -241,14 +272,14 @@ void SdlRenderer::CopyQuad(SDL_Texture* tex, SDL_Rect src, SDL_FRect dst, double
         int x1 = int(std::floor(dst.x + dst.w + 0.5f)), y1 = int(std::floor(dst.y + dst.h + 0.5f));
         if (x1 <= x0 || y1 <= y0) return;
         SDL_Rect snapped{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderCopyEx(renderer_, tex, &src, &snapped, 0, nullptr, flip);
+        SDL_RenderCopyEx(renderer_, tex.texture, &src, &snapped, 0, nullptr, flip);
         return;
     }
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, flip);
+    SDL_RenderCopyExF(renderer_, tex.texture, &src, &dst, angle, &centre, flip);
 }
 
 void SdlRenderer::DrawTiled(const Texture& tex, SDL_Rect src, SDL_FRect quad, SDL_FPoint pivot,
-                            float angle, SDL_RendererFlip flip, Vec2 tile) {
+                            float angle, SDL_RendererFlip flip, Vec2 tile, SDL_Color mod) {
     if (tile.x < 1 || tile.y < 1) return;
     // Tiles start at the bottom-left corner; the last ones are cut, not squeezed.
     const float bottom = quad.y + quad.h;
@@ -265,7 +296,7 @@ void SdlRenderer::DrawTiled(const Texture& tex, SDL_Rect src, SDL_FRect quad, SD
                 part.w -= 2;
             }
             SDL_FRect dst{quad.x + x, bottom - y - h, w, h};
-            CopyQuad(tex.texture, part, dst, angle, {pivot.x - dst.x, pivot.y - dst.y}, flip);
+            CopyQuad(tex, part, dst, angle, {pivot.x - dst.x, pivot.y - dst.y}, flip, mod);
         }
     }
 }

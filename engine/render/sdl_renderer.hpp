@@ -6,12 +6,14 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/rotated_sprite_cache.hpp"
 
 namespace vh {
 
@@ -19,6 +21,10 @@ struct FrameView;
 
 class SdlRenderer : public Renderer {
   public:
+    // Format for the pictures and frame textures it draws into: SDL's software renderer
+    // has fast blitters for it and none for RGBA32. Convert when saving.
+    static constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
+
     // Does not own the SDL renderer; it must outlive this object.
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
@@ -48,15 +54,16 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool shared = false;  // the placeholder, owned once
+        bool opaque = false;  // every pixel at full alpha
     };
     int Store(Texture texture);
     void Release(int id);
     void DropUnusedKeyedTextures();
     void Draw(const DrawCommand& d, const FrameView& view);
-    void CopyQuad(SDL_Texture* tex, SDL_Rect src, SDL_FRect dst, double angle, SDL_FPoint centre,
-                  SDL_RendererFlip flip);
+    void CopyQuad(const Texture& tex, SDL_Rect src, SDL_FRect dst, double angle, SDL_FPoint centre,
+                  SDL_RendererFlip flip, SDL_Color mod);
     void DrawTiled(const Texture& tex, SDL_Rect src, SDL_FRect quad, SDL_FPoint pivot, float angle,
-                   SDL_RendererFlip flip, Vec2 tilePixels);
+                   SDL_RendererFlip flip, Vec2 tilePixels, SDL_Color mod);
 
     SDL_Renderer* renderer_;
     SDL_Texture* white_ = nullptr;        // solid fills
@@ -71,6 +78,7 @@ class SdlRenderer : public Renderer {
     std::unordered_map<std::string, Keyed> keyed_;
     unsigned long long frame_ = 0;
     SDL_Texture* target_ = nullptr;
+    std::optional<RotatedSpriteCache> turned_;  // software renderers only
     std::unique_ptr<FrameView> view_;
     DrawList list_;
 };

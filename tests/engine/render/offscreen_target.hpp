@@ -12,14 +12,15 @@ namespace vh::test {
 
 class OffscreenTarget {
   public:
-    OffscreenTarget(int width, int height)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+    OffscreenTarget(int width, int height, Uint32 format = SDL_PIXELFORMAT_RGBA32)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
     ~OffscreenTarget() {
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
 
     SDL_Color Pixel(int x, int y) const {
         Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];

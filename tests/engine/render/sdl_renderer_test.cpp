@@ -120,5 +120,18 @@ TEST_F(SdlRendererTest, InterfaceDrawsOverTheWorld) {
     EXPECT_TRUE(target.PixelIs(200, 150, 0, 0, 255));
 }
 
+TEST_F(SdlRendererTest, AnOpaqueSpriteCoversAtFullStrengthAndLetsThroughWhenFadedOrTurned) {
+    SpriteRenderer* red = Sprite("red", {0, 0, 0});
+    renderer->RenderWorld(t.world);
+    EXPECT_TRUE(target.PixelIs(200, 150, 255, 0, 0, 0));
+    red->color.a = 0.5f;
+    renderer->RenderWorld(t.world);
+    EXPECT_TRUE(target.PixelIs(200, 150, 128, 127, 0, 2)) << "half over the green background";
+    red->color.a = 1;
+    red->transform().localRotation = 45;
+    renderer->RenderWorld(t.world);
+    EXPECT_TRUE(target.PixelIs(200, 150, 255, 0, 0, 0));
+    EXPECT_TRUE(target.PixelIs(153, 103, 0, 255, 0, 0)) << "the corner turned away";
+}
 }  // namespace
 }  // namespace vh::test

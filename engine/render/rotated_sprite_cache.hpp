@@ -1,0 +1,57 @@
+#pragma once
+// Turned copies of sprites for SDL's software renderer, which scales and turns a texture
+// anew on every turned copy. A turn (texture, part, size, angle, centre, flip) drawn in one
+// frame and again in a later one is turned once into a texture of its own, then drawn from
+// it with a plain copy: the same pixels SDL's own turned copy gives, for a fraction of the
+// work. Copies not drawn for a while are dropped.
+#include <SDL.h>
+
+#include <cstddef>
+#include <unordered_map>
+
+namespace vh {
+
+class RotatedSpriteCache {
+  public:
+    // Does not own the SDL renderer; it must outlive this object.
+    explicit RotatedSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~RotatedSpriteCache();
+    RotatedSpriteCache(const RotatedSpriteCache&) = delete;
+    RotatedSpriteCache& operator=(const RotatedSpriteCache&) = delete;
+
+    // As SDL_RenderCopyExF with angle in degrees clockwise (not 0) and centre relative to
+    // dst, blended and tinted by mod.
+    void Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double angle, SDL_FPoint centre,
+              SDL_RendererFlip flip, SDL_Color mod);
+    // Ends a frame: drops what was not drawn lately.
+    void EndFrame();
+    // Drops every copy of texture (it is about to be destroyed).
+    void Forget(SDL_Texture* texture);
+
+  private:
+    struct Key {
+        SDL_Texture* texture;
+        SDL_Rect src;
+        int width, height;  // of the copy before turning, in whole pixels as SDL takes them
+        double angle;
+        SDL_FPoint centre;
+        SDL_RendererFlip flip;
+        bool operator==(const Key& o) const;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Turned {
+        SDL_Texture* texture = nullptr;  // made the second time the turn is drawn
+        SDL_Rect box{};                  // where the turned copy lies, relative to the copy
+        unsigned long long lastUsed = 0;
+    };
+
+    void Make(const Key& key, Turned& turned);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, Turned, KeyHash> turned_;
+    unsigned long long frame_ = 1;
+};
+
+}  // namespace vh
