@@ -1,5 +1,5 @@
 // Costs of the save paths the game hits during play: the levels file is rewritten whole on
-// every coin pickup, and every preference set is a committed transaction.
+// every coin pickup, and the preferences set during a frame are committed at its end.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -33,8 +33,9 @@ void BM_DecodeLevelSaves300(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeLevelSaves300);
 
-// One committed set, flushed to the disk like every set in the game.
-void BM_PreferenceSetInt(benchmark::State& state) {
+// A store on disk in a folder of its own; sets committed (range 1) at the end of each
+// frame as the game does, or only gathered (range 0).
+void BM_PreferenceSet(benchmark::State& state) {
     vh::Log::SetEcho(false);
     std::string folder = (std::filesystem::temp_directory_path() / "vh-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) {
@@ -44,10 +45,14 @@ void BM_PreferenceSetInt(benchmark::State& state) {
     {
         vh::PreferenceStore store(std::filesystem::path(folder) / "preferences.db");
         int coins = 0;
-        for (auto _ : state) store.SetInt("Coins", ++coins);
+        for (auto _ : state) {
+            store.SetInt("Coins", ++coins);
+            if (state.range(0)) store.Commit();
+        }
     }
     std::filesystem::remove_all(folder);
+    state.SetLabel(state.range(0) ? "set and the frame's commit" : "set within a frame");
 }
-BENCHMARK(BM_PreferenceSetInt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreferenceSet)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,11 +8,14 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/broken_file.hpp"
+#include "engine/storage/wal_checkpointer.hpp"
 
 namespace vh {
 namespace {
 
 constexpr int kSchemaVersion = 1;
+// Log pages after a commit that ask for a checkpoint (SQLite's own default threshold).
+constexpr int kCheckpointPages = 1000;
 
 // Resets a statement when the current use of it ends, whatever way it ends.
 class StatementUse {
@@ -89,10 +92,33 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
     if (sqlite3_db_readonly(db_, "main") == 1) {
         Log::Warning("Preferences " + file.string() + " are read-only; changes will not be kept");
     }
+    KeepLogOnItsOwnThread();
 }
 
 PreferenceStore::~PreferenceStore() {
+    Commit();
+    checkpointer_.reset();
     Close();
+}
+
+void PreferenceStore::KeepLogOnItsOwnThread() {
+    const char* mode = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    const bool wal = mode && std::string_view(mode) == "wal";
+    sqlite3_finalize(statement);
+    if (!wal) return;  // a file system without shared memory keeps the rollback journal
+    checkpointer_ = std::make_unique<WalCheckpointer>(file_);
+    // Replaces SQLite's own checkpoints after commits, which would run on this thread.
+    sqlite3_wal_hook(
+        db_,
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            if (pages >= kCheckpointPages) static_cast<WalCheckpointer*>(checkpointer)->Request();
+            return SQLITE_OK;
+        },
+        checkpointer_.get());
 }
 
 void PreferenceStore::OpenInMemory() {
@@ -152,7 +178,17 @@ PreferenceStore::OpenOutcome PreferenceStore::PrepareSchema(std::string& problem
     }
     if (code != SQLITE_OK) return failure(code);
 
+    // The write-ahead log: a commit then syncs nothing, checkpoints sync the log and the
+    // store. Only once the file is known to be ours (a foreign one is kept byte for byte).
+    // A store that cannot change its mode (read-only) keeps the one it has.
+    auto useLog = [&](bool fresh) {
+        // Nothing in a new store can be lost: no syncs while it switches to the log.
+        if (fresh) sqlite3_exec(db_, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
+                     nullptr, nullptr);
+    };
     if (version == 0 && objects == 0) {
+        useLog(true);
         code = sqlite3_exec(db_,
                             "BEGIN;"
                             "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value NOT "
@@ -175,6 +211,10 @@ PreferenceStore::OpenOutcome PreferenceStore::PrepareSchema(std::string& problem
             problem = "unexpected table layout";
             return OpenOutcome::Broken;
         }
+        useLog(false);
+        // Starts the log now (its header is synced once), not in the first commit of a frame.
+        const std::string sameVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+        sqlite3_exec(db_, sameVersion.c_str(), nullptr, nullptr, nullptr);
     } else {
         problem = "not a preference store (schema version " + std::to_string(version) + ")";
         return OpenOutcome::Broken;
@@ -195,6 +235,7 @@ PreferenceStore::OpenOutcome PreferenceStore::PrepareSchema(std::string& problem
 }
 
 void PreferenceStore::Close() {
+    inTransaction_ = false;
     for (sqlite3_stmt** statement : {&select_, &insert_, &all_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -246,6 +287,14 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 
 void PreferenceStore::Store(std::string_view key, std::variant<int, std::string_view> value) {
     if (!insert_) return;
+    if (!inTransaction_) {
+        if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Log::Warning("Cannot store preference \"" + std::string(key) +
+                         "\": " + sqlite3_errmsg(db_));
+            return;
+        }
+        inTransaction_ = true;
+    }
     StatementUse use(insert_);
     BindText(insert_, 1, key);
     if (const int* number = std::get_if<int>(&value)) {
@@ -253,11 +302,19 @@ void PreferenceStore::Store(std::string_view key, std::variant<int, std::string_
     } else {
         BindText(insert_, 2, std::get<std::string_view>(value));
     }
-    // Outside an explicit transaction the statement commits when it completes.
     if (sqlite3_step(insert_) != SQLITE_DONE) {
         Log::Warning("Cannot store preference \"" + std::string(key) +
                      "\": " + sqlite3_errmsg(db_));
     }
+}
+
+void PreferenceStore::Commit() {
+    if (!inTransaction_) return;
+    inTransaction_ = false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Log::Warning(std::string("Cannot save preferences (the last changes are undone): ") +
+                 sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::vector<PreferenceEntry> PreferenceStore::Entries() const {

@@ -1,6 +1,10 @@
 #pragma once
-// The player's settings: integers and strings by key in an SQLite database. Every set is
-// its own committed transaction, so a crash loses at most the set in progress.
+// The player's settings: integers and strings by key in an SQLite database. Sets are
+// gathered into one transaction until Commit() (the game commits at the end of every
+// frame), so a frame's settings cost one commit. The database keeps a write-ahead log
+// synced only at checkpoints, which run on a thread of their own: a commit waits for no
+// disk, and what was committed survives the game being killed (a power cut can lose the
+// last commits, never the store). Reads see uncommitted sets.
 //
 // Opening never fails: a file that is not a readable store of ours (garbage, corrupted,
 // another schema) is renamed to "<file>.broken-<UTC time>" (never deleted) and a new store
@@ -9,6 +13,7 @@
 //
 // Main thread only.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +23,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace vh {
+
+class WalCheckpointer;
 
 struct PreferenceEntry {
     std::string key;
@@ -40,9 +47,13 @@ class PreferenceStore {
     // "" when the key is absent or holds an integer.
     std::string GetString(std::string_view key) const;
     bool HasKey(std::string_view key) const;
-    // Store and commit at once; a failure is logged and the stored value stays as it was.
+    // Store in the transaction Commit() ends; a failure is logged and the stored value
+    // stays as it was.
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
+    // Commits the sets made since the last commit (none: nothing happens). A failure is
+    // logged and those sets are undone.
+    void Commit();
 
     // Every key with its value, in byte order of the keys.
     std::vector<PreferenceEntry> Entries() const;
@@ -56,6 +67,7 @@ class PreferenceStore {
     enum class OpenOutcome { Ready, Broken, Unavailable };
     OpenOutcome Open(const std::string& location, std::string& problem);
     OpenOutcome PrepareSchema(std::string& problem);
+    void KeepLogOnItsOwnThread();
     void OpenInMemory();
     void Close();
     void Store(std::string_view key, std::variant<int, std::string_view> value);
@@ -66,6 +78,8 @@ class PreferenceStore {
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* all_ = nullptr;
+    bool inTransaction_ = false;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace vh

@@ -147,6 +147,7 @@ void GameSession::Advance(float delta) {
     ++frame_;
     script_.Apply(frame_, *world_);
     world_->Frame(delta);
+    prefs_->Commit();  // what this frame set survives the game being killed from now on
     frontEnd_->Present(*world_);
     ChangeSceneWhenMenuReady();
 }

@@ -93,6 +93,33 @@ TEST_F(PreferenceStoreTest, ValuesSurviveReopeningInKeyOrder) {
     EXPECT_TRUE(Warnings().empty());
 }
 
+// What another program reading the file finds under key, -1 for nothing.
+int CoinsOnFile(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    int coins = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM preferences WHERE key = 'Coins'", -1, &s,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        coins = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return coins;
+}
+
+TEST_F(PreferenceStoreTest, SetsReachTheFileTogetherAtTheCommitAndAreReadAtOnce) {
+    PreferenceStore store(file);
+    store.SetInt("Coins", 3);
+    store.SetInt("Coins", 4);
+    EXPECT_EQ(store.GetInt("Coins"), 4);
+    EXPECT_EQ(CoinsOnFile(file), -1);
+    store.Commit();
+    EXPECT_EQ(CoinsOnFile(file), 4);
+    store.Commit();  // nothing to commit
+    EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(PreferenceStoreTest, KeysAndValuesAreDataNotSql) {
     const std::vector<std::string> keys = {
         "it's", "\"quoted\"", "x'); DROP TABLE preferences; --", "%",
