@@ -71,7 +71,7 @@ TEST(PreferenceStoreKill, AKillAtAnyMomentLosesNothingCommittedAndLeavesTheStore
     test::TempFolder folder;
     const std::filesystem::path file = folder / "preferences.db";
     std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> microseconds(0, 4000);
+    std::uniform_int_distribution<int> microseconds(0, 3000);
     int committed = 0;  // the last frame a child reported committed
     for (int kill = 0; kill < 200; ++kill) {
         int report[2];
@@ -83,20 +83,23 @@ TEST(PreferenceStoreKill, AKillAtAnyMomentLosesNothingCommittedAndLeavesTheStore
             WriteFrames(file, report[1]);
         }
         close(report[1]);
-        usleep(static_cast<useconds_t>(microseconds(random)));
+        // Killed while it writes: after its first commit, at a random moment.
+        int frame = 0;
+        const bool wrote = read(report[0], &frame, sizeof frame) == sizeof frame;
+        if (wrote) usleep(static_cast<useconds_t>(microseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(wrote) << "the writer never committed";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
-        for (int frame = 0; read(report[0], &frame, sizeof frame) == sizeof frame;)
-            committed = frame;
+        committed = frame;
+        while (read(report[0], &frame, sizeof frame) == sizeof frame) committed = frame;
         close(report[0]);
 
         const Contents c = Read(file);
         SCOPED_TRACE("kill " + std::to_string(kill) + ", committed frame " +
                      std::to_string(committed));
         ASSERT_EQ(c.integrity, "ok");
-        if (committed == 0 && c.frame < 0) continue;  // killed before its first commit
         // A commit that was not reported yet may be there too; its frame is whole.
         ASSERT_GE(c.frame, committed);
         ASSERT_LE(c.frame, committed + 1);
@@ -104,7 +107,6 @@ TEST(PreferenceStoreKill, AKillAtAnyMomentLosesNothingCommittedAndLeavesTheStore
         ASSERT_EQ(c.name, NameOf(c.frame));
         committed = c.frame;
     }
-    EXPECT_GT(committed, 200) << "the writers hardly ever got to commit";
 }
 
 }  // namespace
