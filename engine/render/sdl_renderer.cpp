@@ -52,19 +52,39 @@ SDL_Texture* MakePlaceholder(SDL_Renderer* renderer) {
     return t;
 }
 
-// Every pixel at full alpha (none of it shows what lies below).
-bool IsOpaque(SDL_Surface* s) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_HasColorKey(s)) return true;
+// Small sprites are looked at for one colour all over (fills); big ones never are.
+constexpr int kSolidCheckPixels = 64 * 64;
+
+// Whether every pixel is at full alpha (none of it shows what lies below), and the one
+// colour of a small sprite whose pixels are all the same and opaque.
+void Examine(SDL_Surface* s, bool& opaque, std::optional<SDL_Color>& solid) {
+    const bool small = s->w * s->h <= kSolidCheckPixels;
+    opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_HasColorKey(s);
+    if (opaque && !small) return;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    bool opaque = true;
-    for (int y = 0; y < argb->h && opaque; ++y) {
+    if (!argb || argb->w * argb->h == 0) {
+        SDL_FreeSurface(argb);
+        return;
+    }
+    const Uint32 first = *static_cast<const Uint32*>(argb->pixels);
+    bool allOpaque = true, uniform = small;
+    for (int y = 0; y < argb->h && (allOpaque || uniform); ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+        for (int x = 0; x < argb->w; ++x) {
+            allOpaque = allOpaque && (row[x] >> 24) == 0xFF;
+            uniform = uniform && row[x] == first;
+        }
     }
     SDL_FreeSurface(argb);
-    return opaque;
+    opaque = allOpaque;
+    if (opaque && uniform)
+        solid = SDL_Color{Uint8(first >> 16), Uint8(first >> 8), Uint8(first), 0xFF};
+}
+
+// A texel tinted as SDL's blitters tint it.
+Uint8 Tint(Uint8 texel, Uint8 mod) {
+    return Uint8(texel * mod / 255);
 }
 
 SDL_Texture* MakeWhite(SDL_Renderer* renderer) {
@@ -125,12 +145,14 @@ SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
     if (t) {
         result.width = pixels->w;
         result.height = pixels->h;
-        result.id = Store({t, result.width, result.height, false, IsOpaque(pixels)});
+        Texture texture{t, result.width, result.height};
+        Examine(pixels, texture.opaque, texture.solid);
+        result.id = Store(texture);
         result.found = true;
     } else {
         ReportMissingSprite(name);
         result.width = result.height = kPlaceholderSize;
-        result.id = Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true, true});
+        result.id = Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true, true, {}});
     }
     SDL_FreeSurface(pixels);
     sprites_.emplace(name, result);
@@ -225,7 +247,8 @@ void SdlRenderer::RenderWorld(World& world) {
 void SdlRenderer::Draw(const DrawCommand& d, const FrameView& view) {
     const bool solid =
         d.texture < 0 || d.texture >= int(textures_.size()) || !textures_[d.texture].texture;
-    Texture tex = solid ? Texture{white_, 1, 1, true, true} : textures_[d.texture];
+    Texture tex = solid ? Texture{white_, 1, 1, true, true, SDL_Color{255, 255, 255, 255}}
+                        : textures_[d.texture];
     SDL_Rect src = d.region.Empty() ? SDL_Rect{0, 0, tex.width, tex.height}
                                     : SDL_Rect{d.region.x, d.region.y, d.region.w, d.region.h};
     const bool world = d.space == DrawSpace::World;
@@ -262,9 +285,6 @@ void SdlRenderer::CopyQuad(const Texture& tex, SDL_Rect src, SDL_FRect dst, doub
     }
     // What covers all it is drawn over needs no blending (the same pixels, far less work).
     const bool cover = angle == 0 && flip == SDL_FLIP_NONE && tex.opaque && mod.a == 255;
-    SDL_SetTextureBlendMode(tex.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex.texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(tex.texture, mod.a);
     if (angle == 0) {
         // Unturned quads snap their edges to whole pixels, so pieces that meet (tiles,
         // 9-slices) share the edge pixel instead of leaving a gap between them.
@@ -272,10 +292,28 @@ void SdlRenderer::CopyQuad(const Texture& tex, SDL_Rect src, SDL_FRect dst, doub
         int x1 = int(std::floor(dst.x + dst.w + 0.5f)), y1 = int(std::floor(dst.y + dst.h + 0.5f));
         if (x1 <= x0 || y1 <= y0) return;
         SDL_Rect snapped{x0, y0, x1 - x0, y1 - y0};
+        if (cover && tex.solid) {
+            // A copy of one colour is that colour filled in, without the copy's scaled
+            // picture of the whole quad (fills reach far past the screen).
+            const SDL_Color& c = *tex.solid;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, Tint(c.r, mod.r), Tint(c.g, mod.g), Tint(c.b, mod.b),
+                                   255);
+            SDL_RenderFillRect(renderer_, &snapped);
+            return;
+        }
+        SetModes(tex, cover, mod);
         SDL_RenderCopyEx(renderer_, tex.texture, &src, &snapped, 0, nullptr, flip);
         return;
     }
+    SetModes(tex, false, mod);
     SDL_RenderCopyExF(renderer_, tex.texture, &src, &dst, angle, &centre, flip);
+}
+
+void SdlRenderer::SetModes(const Texture& tex, bool cover, SDL_Color mod) {
+    SDL_SetTextureBlendMode(tex.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(tex.texture, mod.a);
 }
 
 void SdlRenderer::DrawTiled(const Texture& tex, SDL_Rect src, SDL_FRect quad, SDL_FPoint pivot,

@@ -53,13 +53,15 @@ class SdlRenderer : public Renderer {
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        bool shared = false;  // the placeholder, owned once
-        bool opaque = false;  // every pixel at full alpha
+        bool shared = false;             // the placeholder, owned once
+        bool opaque = false;             // every pixel at full alpha
+        std::optional<SDL_Color> solid;  // the one colour of every pixel, if so
     };
     int Store(Texture texture);
     void Release(int id);
     void DropUnusedKeyedTextures();
     void Draw(const DrawCommand& d, const FrameView& view);
+    static void SetModes(const Texture& tex, bool cover, SDL_Color mod);
     void CopyQuad(const Texture& tex, SDL_Rect src, SDL_FRect dst, double angle, SDL_FPoint centre,
                   SDL_RendererFlip flip, SDL_Color mod);
     void DrawTiled(const Texture& tex, SDL_Rect src, SDL_FRect quad, SDL_FPoint pivot, float angle,

@@ -133,5 +133,17 @@ TEST_F(SdlRendererTest, AnOpaqueSpriteCoversAtFullStrengthAndLetsThroughWhenFade
     EXPECT_TRUE(target.PixelIs(200, 150, 255, 0, 0, 0));
     EXPECT_TRUE(target.PixelIs(153, 103, 0, 255, 0, 0)) << "the corner turned away";
 }
+
+TEST_F(SdlRendererTest, ASpriteOfOneColourFillsItsQuadFarPastTheScreenTinted) {
+    WriteSprite(folder, "fill", 16, 16, {200, 100, 50, 255});
+    SpriteRenderer* fill = Sprite("fill", {0, -1, 0});
+    fill->transform().localScale = {400, 10};  // 6,400 px wide, centred
+    fill->color = Color::Rgba255(128, 255, 64);
+    renderer->RenderWorld(t.world);
+    // 200 * 128 / 255, 100, 50 * 64 / 255; 1.6 units high around y -1: 170..330 down.
+    EXPECT_TRUE(target.PixelIs(5, 200, 100, 100, 12, 0));
+    EXPECT_TRUE(target.PixelIs(395, 280, 100, 100, 12, 0));
+    EXPECT_TRUE(target.PixelIs(200, 160, 0, 255, 0, 0)) << "background above it";
+}
 }  // namespace
 }  // namespace vh::test
