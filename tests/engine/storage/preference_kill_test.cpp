@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -85,7 +86,9 @@ TEST(PreferenceStoreKill, AKillAtAnyMomentLosesNothingCommittedAndLeavesTheStore
         close(report[1]);
         // Killed while it writes: after its first commit, at a random moment.
         int frame = 0;
-        const bool wrote = read(report[0], &frame, sizeof frame) == sizeof frame;
+        pollfd first{report[0], POLLIN, 0};  // a writer that hangs fails the test, not ctest
+        const bool wrote =
+            poll(&first, 1, 10000) == 1 && read(report[0], &frame, sizeof frame) == sizeof frame;
         if (wrote) usleep(static_cast<useconds_t>(microseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
