@@ -65,6 +65,9 @@ bool DesktopNotifications::Open(const std::string& location) {
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
+    // The settings store keeps this database in write-ahead mode, where a commit need not
+    // wait for the disk to survive the game being killed.
+    sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     const int code = sqlite3_exec(db_,
                                   "CREATE TABLE IF NOT EXISTS reminders ("
                                   "id INTEGER PRIMARY KEY, due INTEGER NOT NULL, "

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -235,7 +236,6 @@ PreferenceStore::OpenOutcome PreferenceStore::PrepareSchema(std::string& problem
 }
 
 void PreferenceStore::Close() {
-    inTransaction_ = false;
     for (sqlite3_stmt** statement : {&select_, &insert_, &all_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -255,7 +255,14 @@ sqlite3_stmt* PreferenceStore::FindValue(std::string_view key) const {
     return nullptr;
 }
 
+const PreferenceStore::Value* PreferenceStore::Pending(std::string_view key) const {
+    auto it = pending_.find(key);
+    return it != pending_.end() ? &it->second : nullptr;
+}
+
 int PreferenceStore::GetInt(std::string_view key) const {
+    if (const Value* v = Pending(key))
+        return std::holds_alternative<int>(*v) ? std::get<int>(*v) : 0;
     StatementUse use(select_);
     sqlite3_stmt* row = FindValue(key);
     if (!row || sqlite3_column_type(row, 0) != SQLITE_INTEGER) return 0;
@@ -266,6 +273,8 @@ int PreferenceStore::GetInt(std::string_view key) const {
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {
+    if (const Value* v = Pending(key))
+        return std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string();
     StatementUse use(select_);
     sqlite3_stmt* row = FindValue(key);
     if (!row || sqlite3_column_type(row, 0) != SQLITE_TEXT) return {};
@@ -273,6 +282,7 @@ std::string PreferenceStore::GetString(std::string_view key) const {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
+    if (Pending(key)) return true;
     StatementUse use(select_);
     return FindValue(key) != nullptr;
 }
@@ -282,57 +292,69 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Store(key, value);
+    Store(key, std::string(value));
 }
 
-void PreferenceStore::Store(std::string_view key, std::variant<int, std::string_view> value) {
+void PreferenceStore::Store(std::string_view key, Value value) {
     if (!insert_) return;
-    if (!inTransaction_) {
-        if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Log::Warning("Cannot store preference \"" + std::string(key) +
-                         "\": " + sqlite3_errmsg(db_));
-            return;
-        }
-        inTransaction_ = true;
-    }
+    auto it = pending_.find(key);
+    if (it == pending_.end())
+        pending_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
+}
+
+bool PreferenceStore::Write(const std::string& key, const Value& value) {
     StatementUse use(insert_);
     BindText(insert_, 1, key);
     if (const int* number = std::get_if<int>(&value)) {
         sqlite3_bind_int64(insert_, 2, *number);
     } else {
-        BindText(insert_, 2, std::get<std::string_view>(value));
+        BindText(insert_, 2, std::get<std::string>(value));
     }
-    if (sqlite3_step(insert_) != SQLITE_DONE) {
-        Log::Warning("Cannot store preference \"" + std::string(key) +
-                     "\": " + sqlite3_errmsg(db_));
-    }
+    return sqlite3_step(insert_) == SQLITE_DONE;
 }
 
 void PreferenceStore::Commit() {
-    if (!inTransaction_) return;
-    inTransaction_ = false;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
-    Log::Warning(std::string("Cannot save preferences (the last changes are undone): ") +
-                 sqlite3_errmsg(db_));
+    if (pending_.empty()) return;
+    std::map<std::string, Value, std::less<>> batch;
+    batch.swap(pending_);
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto it = batch.begin(); ok && it != batch.end(); ++it) ok = Write(it->first, it->second);
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    Log::Warning("Cannot store preference \"" + batch.begin()->first + "\" (and " +
+                 std::to_string(batch.size() - 1) + " more): " + sqlite3_errmsg(db_));
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::vector<PreferenceEntry> PreferenceStore::Entries() const {
     std::vector<PreferenceEntry> entries;
     if (!all_) return entries;
-    StatementUse use(all_);
-    int code = SQLITE_ROW;
-    while ((code = sqlite3_step(all_)) == SQLITE_ROW) {
-        PreferenceEntry entry{ColumnText(all_, 0), 0};
-        if (sqlite3_column_type(all_, 1) == SQLITE_INTEGER) {
-            entry.value = static_cast<int>(sqlite3_column_int64(all_, 1));
-        } else {
-            entry.value = ColumnText(all_, 1);
+    {
+        StatementUse use(all_);
+        int code = SQLITE_ROW;
+        while ((code = sqlite3_step(all_)) == SQLITE_ROW) {
+            PreferenceEntry entry{ColumnText(all_, 0), 0};
+            if (sqlite3_column_type(all_, 1) == SQLITE_INTEGER) {
+                entry.value = static_cast<int>(sqlite3_column_int64(all_, 1));
+            } else {
+                entry.value = ColumnText(all_, 1);
+            }
+            entries.push_back(std::move(entry));
         }
-        entries.push_back(std::move(entry));
+        if (code != SQLITE_DONE) {
+            Log::Warning(std::string("Cannot list preferences: ") + sqlite3_errmsg(db_));
+        }
     }
-    if (code != SQLITE_DONE) {
-        Log::Warning(std::string("Cannot list preferences: ") + sqlite3_errmsg(db_));
+    // The sets not committed yet, in their places.
+    for (const auto& [key, value] : pending_) {
+        auto at = std::lower_bound(
+            entries.begin(), entries.end(), key,
+            [](const PreferenceEntry& e, const std::string& k) { return e.key < k; });
+        if (at != entries.end() && at->key == key)
+            at->value = value;
+        else
+            entries.insert(at, PreferenceEntry{key, value});
     }
     return entries;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The player's settings: integers and strings by key in an SQLite database. Sets are
-// gathered into one transaction until Commit() (the game commits at the end of every
-// frame), so a frame's settings cost one commit. The database keeps a write-ahead log
-// synced only at checkpoints, which run on a thread of their own: a commit waits for no
-// disk, and what was committed survives the game being killed (a power cut can lose the
-// last commits, never the store). Reads see uncommitted sets.
+// gathered in memory and written in one transaction by Commit() (the game commits at the
+// end of every frame), so a frame's settings cost one commit and the database is locked
+// only while it commits (other parts of the game keep their own tables in it). The
+// database keeps a write-ahead log synced only at checkpoints, which run on a thread of
+// their own: a commit waits for no disk, and what was committed survives the game being
+// killed (a power cut can lose the last commits, never the store). Reads see the sets
+// not committed yet.
 //
 // Opening never fails: a file that is not a readable store of ours (garbage, corrupted,
 // another schema) is renamed to "<file>.broken-<UTC time>" (never deleted) and a new store
@@ -13,6 +15,7 @@
 //
 // Main thread only.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,12 +50,12 @@ class PreferenceStore {
     // "" when the key is absent or holds an integer.
     std::string GetString(std::string_view key) const;
     bool HasKey(std::string_view key) const;
-    // Store in the transaction Commit() ends; a failure is logged and the stored value
-    // stays as it was.
+    // Kept for the next Commit().
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);
-    // Commits the sets made since the last commit (none: nothing happens). A failure is
-    // logged and those sets are undone.
+    // Writes the sets made since the last commit in one transaction (none: nothing
+    // happens). A failure is logged and those sets are dropped: the stored values stay as
+    // they were.
     void Commit();
 
     // Every key with its value, in byte order of the keys.
@@ -70,15 +73,18 @@ class PreferenceStore {
     void KeepLogOnItsOwnThread();
     void OpenInMemory();
     void Close();
-    void Store(std::string_view key, std::variant<int, std::string_view> value);
+    using Value = std::variant<int, std::string>;
+    void Store(std::string_view key, Value value);
+    bool Write(const std::string& key, const Value& value);
     sqlite3_stmt* FindValue(std::string_view key) const;  // stepped onto the row, or nullptr
+    const Value* Pending(std::string_view key) const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* insert_ = nullptr;
     sqlite3_stmt* all_ = nullptr;
-    bool inTransaction_ = false;
+    std::map<std::string, Value, std::less<>> pending_;  // set since the last commit
     std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 

@@ -110,10 +110,18 @@ int CoinsOnFile(const std::filesystem::path& path) {
 
 TEST_F(PreferenceStoreTest, SetsReachTheFileTogetherAtTheCommitAndAreReadAtOnce) {
     PreferenceStore store(file);
+    store.SetString("Music", "Stage1");
+    store.Commit();
     store.SetInt("Coins", 3);
     store.SetInt("Coins", 4);
+    store.SetString("Music", "Stage2");
     EXPECT_EQ(store.GetInt("Coins"), 4);
+    EXPECT_EQ(store.GetString("Music"), "Stage2");
+    EXPECT_THAT(store.Entries(),
+                ElementsAre(PreferenceEntry{"Coins", 4}, PreferenceEntry{"Music", "Stage2"}));
     EXPECT_EQ(CoinsOnFile(file), -1);
+    // The database is not locked meanwhile: other parts of the game write their tables.
+    ExecuteSql(file, "CREATE TABLE reminders (due INTEGER)");
     store.Commit();
     EXPECT_EQ(CoinsOnFile(file), 4);
     store.Commit();  // nothing to commit
