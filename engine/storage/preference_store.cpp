@@ -296,12 +296,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::Store(std::string_view key, Value value) {
-    if (!insert_) return;
-    auto it = pending_.find(key);
-    if (it == pending_.end())
-        pending_.emplace(std::string(key), std::move(value));
-    else
-        it->second = std::move(value);
+    if (insert_) pending_.insert_or_assign(std::string(key), std::move(value));
 }
 
 bool PreferenceStore::Write(const std::string& key, const Value& value) {
@@ -322,8 +317,8 @@ void PreferenceStore::Commit() {
     bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (auto it = batch.begin(); ok && it != batch.end(); ++it) ok = Write(it->first, it->second);
     if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
-    Log::Warning("Cannot store preference \"" + batch.begin()->first + "\" (and " +
-                 std::to_string(batch.size() - 1) + " more): " + sqlite3_errmsg(db_));
+    Log::Warning("Cannot store " + std::to_string(batch.size()) + " preference(s), \"" +
+                 batch.begin()->first + "\" among them: " + sqlite3_errmsg(db_));
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
