@@ -173,7 +173,7 @@ Co CameraMovement::StartCamera() {
     const LevelsManager* levels = LevelsManager::Current();
     if (level && levels) {
         const int n = level->levelNumber;
-        if (std::optional<std::string> text = AnnouncementFor(n, *levels))
+        if (std::optional<LocalizedString> text = AnnouncementFor(n, *levels))
             StartCoroutine(level->LevelAnnouncement(*text, kAnnouncementSeconds));
         if (n == 3) ReportAchievement("achievement_welcome");
     }

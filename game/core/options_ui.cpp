@@ -65,7 +65,7 @@ void OptionsUI::OnDestroy() {
 void OptionsUI::RefreshGoogleLogin(bool connected) {
     GameObject* holder = Placeholder();
     if (!holder) return;
-    SetPartText(*holder, "Google/GoogleText", connected ? "Sign out" : "Sign in");
+    SetPartLocalized(*holder, "Google/GoogleText", connected ? "signOut" : "signIn");
     for (const char* icon : {"GoogleActions/Leaderboard/LeaderboardIcon",
                              "GoogleActions/Achievements/AchievementsIcon"})
         if (Image* image = PartImage(*holder, icon))

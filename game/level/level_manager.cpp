@@ -24,6 +24,8 @@
 #include "game/level/level_results.hpp"
 #include "game/level/scene_search.hpp"
 #include "game/level/score_indicator.hpp"
+#include "game/localization/localization_manager.hpp"
+#include "game/localization/localized_text.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/levels_manager.hpp"
 #include "game/services/native_share.hpp"
@@ -330,7 +332,7 @@ Co LevelManager::GameOverAction(float delay) {
         co_return;
     }
     co_await WaitSeconds(3);
-    RequestPopup("info", "Thanks for playing!<br><br>More levels coming soon...");
+    RequestPopup("info", "thanksForPlaying");
 }
 
 Co LevelManager::Share() {
@@ -345,9 +347,8 @@ Co LevelManager::Share() {
             label->text = std::to_string(score);
     co_await WaitSeconds(1);
     if (NativeShare* share = GameManager::gm ? GameManager::gm->share : nullptr) {
-        share->shareText = "WOW! I just scored " + std::to_string(score) +
-                           " in Vornhold! Can you beat me? " +
-                           GameConfig::Current().Link("webPage");
+        share->shareText = Translated(
+            {"shareScore", {std::to_string(score), GameConfig::Current().Link("webPage")}});
         share->ShareScreenshot();
     }
     co_await WaitSeconds(1);
@@ -356,11 +357,12 @@ Co LevelManager::Share() {
     SetCameraFlag(&CameraMovement::screenshot, false);
 }
 
-Co LevelManager::LevelAnnouncement(std::string text, float destroyAfter) {
+Co LevelManager::LevelAnnouncement(LocalizedString text, float destroyAfter) {
     GameObject* banner = Instantiate(announcement, scoreUI.get());
     if (!banner) co_return;
     Ref<GameObject> alive = banner;
-    if (auto* label = ComponentOf<Text>(banner->Find("Placeholder/Text"))) label->text = text;
+    if (auto* label = ComponentOf<Text>(banner->Find("Placeholder/Text")))
+        ShowLocalized(*label, text);
     co_await WaitSeconds(destroyAfter);
     if (!alive) co_return;
     Ref<Animator> anim = alive->GetComponent<Animator>();

@@ -16,6 +16,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/serial/prefab_ref.hpp"
 #include "engine/ui/text.hpp"
+#include "game/localization/text_format.hpp"
 
 namespace vh {
 
@@ -77,7 +78,7 @@ class LevelManager : public Behaviour {
     Co Share();
     // The next level can be played: open and in this build.
     bool NextLevelPlayable() const;
-    Co LevelAnnouncement(std::string text, float destroyAfter);
+    Co LevelAnnouncement(LocalizedString text, float destroyAfter);
     bool completed() const { return completed_; }
 
     void Reflect(Reflector& r) override;

@@ -28,8 +28,9 @@ std::optional<LanguageFile> ParseLanguageFile(std::string_view text, std::string
             !file.texts.emplace(key->get<std::string>(), value->get<std::string>()).second)
             ++file.leftOut;
     }
-    if (auto font = data.find("font"); font != data.end() && font->is_string())
-        file.font = font->get<std::string>();
+    for (auto [name, out] : {std::pair{"font", &file.font}, std::pair{"plural", &file.plural}})
+        if (auto member = data.find(name); member != data.end() && member->is_string())
+            *out = member->get<std::string>();
     return file;
 }
 

@@ -9,6 +9,17 @@
 #include "game/localization/language_file.hpp"
 
 namespace vh {
+namespace {
+
+PluralRule PluralRuleOf(const std::string& fileName, const std::string& name) {
+    if (name.empty()) return PluralRule::OneOther;
+    if (std::optional<PluralRule> rule = PluralRuleNamed(name)) return *rule;
+    Log::Info(fileName + ": plural rule \"" + Printable(name) + "\" is not one the game knows; " +
+              "\"oneOther\" is used");
+    return PluralRule::OneOther;
+}
+
+}  // namespace
 
 bool LocalizationManager::IsShipped(const std::string& language) const {
     if (languages.empty()) return language == kFallbackLanguage;
@@ -61,6 +72,7 @@ void LocalizationManager::Apply(const std::string& fileName, const std::string& 
         Log::Info(fileName + ": " + std::to_string(file->leftOut) +
                   " items without a text key and value, or repeated, left out");
     localizedText = std::move(file->texts);
+    plural = PluralRuleOf(fileName, file->plural);
     for (size_t i = 0; i < fonts.size(); ++i)
         if (fonts[i].name == file->font) currentFont = static_cast<int>(i);
     if (GameManager::gm) GameManager::gm->CallChangeLanguage();
@@ -83,19 +95,13 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& key) const
     return it == localizedText.end() ? "missing" : it->second;
 }
 
-std::string LocalizationManager::Lookup(const std::string& key, const std::string& fallback) {
-    GameManager* gm = GameManager::gm.get();
-    const LocalizationManager* lang = gm ? gm->lang : nullptr;
-    if (!lang) return fallback;
-    auto it = lang->localizedText.find(key);
-    return it != lang->localizedText.end() ? it->second : fallback;
+std::string LocalizationManager::Translate(const LocalizedString& text) const {
+    return FormatText(GetLocalizedValue(text.key), text.values, plural);
 }
 
-std::string LocalizationManager::Lookup(const std::string& key, const std::string& fallback,
-                                        const std::string& value) {
-    std::string text = Lookup(key, fallback);
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-    return text;
+std::string Translated(const LocalizedString& text) {
+    GameManager* gm = GameManager::gm.get();
+    return gm && gm->lang ? gm->lang->Translate(text) : "missing";
 }
 
 const LocalizationFont* LocalizationManager::CurrentFont() const {

@@ -13,6 +13,7 @@
 #include "engine/math/vec.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/serial/reflect.hpp"
+#include "game/localization/text_format.hpp"
 
 namespace vh {
 
@@ -56,17 +57,14 @@ class LocalizationManager : public Behaviour {
     std::map<std::string, std::string> localizedText;
     std::vector<LocalizationFont> fonts;
     int currentFont = 0;
-    std::vector<LanguageInfo> languages;  // set in the scene; none means English only
+    PluralRule plural = PluralRule::OneOther;  // the loaded file's
+    std::vector<LanguageInfo> languages;       // set in the scene; none means English only
 
     void LoadLocalizedText(const std::string& fileName);
     Co LoadText(std::string path);
     std::string GetLocalizedValue(const std::string& key) const;
-    // For text code puts together: the running game's text for key, or fallback while no
-    // language is loaded or the key is absent.
-    static std::string Lookup(const std::string& key, const std::string& fallback);
-    // The same with "{0}" in the text replaced by value ("STAGE {0}" and 2: "STAGE 2").
-    static std::string Lookup(const std::string& key, const std::string& fallback,
-                              const std::string& value);
+    // The text for its key with its placeholders filled in ("STAGE {0}" and 2: "STAGE 2").
+    std::string Translate(const LocalizedString& text) const;
 
     bool IsShipped(const std::string& language) const;
     // The language itself when the game ships it; otherwise English, logged.
@@ -83,5 +81,9 @@ class LocalizationManager : public Behaviour {
 
     unsigned generation_ = 0;
 };
+
+// The running game's translation of text for what is no label (the share text, a reminder);
+// "missing" while there is no game.
+std::string Translated(const LocalizedString& text);
 
 }  // namespace vh

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/split.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
@@ -18,10 +19,7 @@ namespace {
 
 std::vector<std::string> Fields(const std::string& request) {
     std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t bar; (bar = request.find('|', start)) != std::string::npos; start = bar + 1)
-        fields.push_back(request.substr(start, bar - start));
-    fields.push_back(request.substr(start));
+    for (std::string_view field : SplitAt(request, '|')) fields.emplace_back(field);
     return fields;
 }
 
@@ -32,21 +30,35 @@ std::optional<int> Whole(const std::string& text) {
     return value;
 }
 
-GameObject* Ask(PopupManager& popups, const std::string& question, const std::string& yes,
+GameObject* Ask(PopupManager& popups, const LocalizedString& question, const char* yes,
                 PopupManager::ActionDelegate action, bool closesItself = true) {
     GameObject* popup = popups.Copy(popups.defaultPopup);
     if (popup)
-        popups.SetUpPopup(*popup, question, yes, std::move(action), "Close", {}, "", {},
+        popups.SetUpPopup(*popup, question, yes, std::move(action), "close", {}, {}, {},
                           closesItself);
     return popup;
+}
+
+// The question for a price text: "250 coins" or "5 super coins"; none for another text.
+std::optional<LocalizedString> BuyItemQuestion(const std::string& price) {
+    for (auto [unit, key] : {std::pair{" super coins", "buyItemForSuperCoins"},
+                             std::pair{" coins", "buyItemForCoins"}}) {
+        if (!price.ends_with(unit)) continue;
+        std::string amount = price.substr(0, price.size() - std::string_view(unit).size());
+        if (!Whole(amount)) return std::nullopt;
+        return LocalizedString(key, {amount});
+    }
+    return std::nullopt;
 }
 
 GameObject* ShopItem(PopupManager& popups, const std::vector<std::string>& fields) {
     GameManager* gm = GameManager::gm.get();
     if (fields.size() != 3 || !gm || !gm->im || !gm->im->GetItemByName(fields[1])) return nullptr;
+    std::optional<LocalizedString> question = BuyItemQuestion(fields[2]);
+    if (!question) return nullptr;
     Ref<PopupManager> self(&popups);
     return Ask(
-        popups, "Are you sure you want to buy this item for " + fields[2] + "?", "Buy",
+        popups, *question, "buy",
         [self, name = fields[1]] {
             if (self) ConfirmPopup::BuyShopItem(*self, name);
         },
@@ -62,12 +74,10 @@ GameObject* CoinPack(PopupManager& popups, const std::vector<std::string>& field
     std::optional<int> price = fields.size() == 3 ? Whole(fields[2]) : std::nullopt;
     if (!amount || !price) return nullptr;
     Ref<PopupManager> self(&popups);
-    return Ask(
-        popups,
-        "Are you sure you want to buy " + fields[1] + " coins for " + fields[2] + " supercoins?",
-        "Buy", [self, amount = *amount, price = *price] {
-            if (self) ConfirmPopup::BuyCoinPack(*self, amount, price);
-        });
+    return Ask(popups, LocalizedString("buyCoinPack", {fields[1], fields[2]}), "buy",
+               [self, amount = *amount, price = *price] {
+                   if (self) ConfirmPopup::BuyCoinPack(*self, amount, price);
+               });
 }
 
 }  // namespace
@@ -80,10 +90,7 @@ GameObject* ConfirmPopup::Build(PopupManager& popups, const std::string& request
     else if (fields[0] == "coins")
         popup = CoinPack(popups, fields);
     else if (fields[0] == "reset")
-        popup = Ask(popups,
-                    "Reset all progress?<br>Your coins, super coins, level scores and shop "
-                    "items will be lost.",
-                    "Reset", [] { ProgressReset::Run(); });
+        popup = Ask(popups, "resetQuestion", "resetAction", [] { ProgressReset::Run(); });
     if (!popup && popups.defaultPopup)
         Log::Warning("Confirmation \"" + request +
                      "\" is not a request the game knows; "
@@ -123,11 +130,11 @@ void ConfirmPopup::BuyCoinPack(PopupManager& popups, int amount, int price) {
 void ConfirmPopup::NotEnough(PopupManager& popups, bool superCoins) {
     Ref<PopupManager> self(&popups);
     popups.Popup(
-        "info", superCoins ? "Not enough super coins!" : "Not enough coins!", true,
+        "info", superCoins ? "notEnoughSuperCoins" : "notEnoughCoins", true,
         [self, superCoins] {
             if (self) self->Popup(superCoins ? "superCoins" : "coins", "", true);
         },
-        "Get coins");
+        "getCoins");
 }
 
 }  // namespace vh

@@ -4,7 +4,8 @@
 //   "shop|<item name>|<price text>"  buy a spear part ("250 coins", "5 super coins")
 //   "coins|<amount>|<price>"         buy a pack of coins for super coins
 //   "reset"                          reset all progress
-// The popup asks in the generic template, "Buy"/"Reset" and "Close". The shop's is opened
+// The popup asks in the generic template, "Buy"/"Reset" and "Close", in the player's
+// language; a price text of another form is no request. The shop's is opened
 // queued and closes the first popup of the list; the others close themselves.
 #include <string>
 

@@ -32,32 +32,51 @@ std::optional<int> LeadingNumber(GameObject& row, const char* path) {
     return std::nullopt;
 }
 
+// What a row offers, read from its labels as the template has them: the builder runs on
+// the fresh copy, before its labels take the player's language ("Free" may then read
+// "Gratis", and an amount need not lead its text).
+struct Row {
+    bool free = false;
+    std::optional<int> amount;
+    std::optional<int> price;  // super coins; none on a free row
+};
+
+bool IsFree(GameObject& row) {
+    Text* price = PartText(row, "Price/PriceText");
+    return price && price->text == kFree;
+}
+
+Row Read(GameObject& row, bool free) {
+    Row read;
+    read.free = free;
+    read.amount = LeadingNumber(row, "Info/AmountText");
+    if (!read.free) read.price = LeadingNumber(row, "Price/PriceText");
+    return read;
+}
+
 bool VideoReady() {
     return AdsManager::ads && AdsManager::ads->RewardedAdLoaded();
 }
 
-void OfferVideo(GameObject& popup, GameObject& row, bool superCoins) {
+void OfferVideo(GameObject& popup, const Row& row, bool superCoins) {
     AdsManager* ads = AdsManager::ads.get();
-    std::optional<int> amount = LeadingNumber(row, "Info/AmountText");
-    if (!ads || !amount) return;
+    if (!ads || !row.amount) return;
     ads->currentPopupObj = &popup;
     ads->currentlySupercoins = superCoins;
-    ads->currentReward = *amount;
+    ads->currentReward = *row.amount;
     ads->ShowRewardedAd();
 }
 
-void OfferPack(PopupManager& popups, GameObject& popup, GameObject& row) {
-    std::optional<int> price = LeadingNumber(row, "Price/PriceText");
-    std::optional<int> amount = LeadingNumber(row, "Info/AmountText");
+void OfferPack(PopupManager& popups, GameObject& popup, const Row& row) {
     GameManager* gm = GameManager::gm.get();
-    if (!gm || !price || !amount) return;
-    if (gm->superCoins < *price) {
+    if (!gm || !row.price || !row.amount) return;
+    if (gm->superCoins < *row.price) {
         ConfirmPopup::NotEnough(popups, true);
         return;
     }
     popups.coinsIAPPopup = &popup;
-    popups.Popup("confirm", "coins|" + std::to_string(*amount) + "|" + std::to_string(*price),
-                 true);
+    popups.Popup("confirm",
+                 "coins|" + std::to_string(*row.amount) + "|" + std::to_string(*row.price), true);
 }
 
 // Hides the video rows while no video is ready and binds every row's price button.
@@ -70,19 +89,19 @@ GameObject* CurrencyPopup(PopupManager& popups, const PrefabRef& popupTemplate, 
     if (!rows) return popup;
     for (const auto& child : rows->children()) {
         GameObject& row = *child;
-        Text* price = PartText(row, "Price/PriceText");
-        const bool free = price && price->text == kFree;
+        const bool free = IsFree(row);
         if (free && !VideoReady()) row.SetActive(false);
         if (!free && superCoins) continue;
+        const Row offer = Read(row, free);
         Ref<PopupManager> self(&popups);
-        Ref<GameObject> popupRef(popup), rowRef(&row);
-        OnPartClick(row, "Price", [self, popupRef, rowRef, free, superCoins] {
-            if (!self || !popupRef || !rowRef) return;
+        Ref<GameObject> popupRef(popup);
+        OnPartClick(row, "Price", [self, popupRef, offer, superCoins] {
+            if (!self || !popupRef) return;
             if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
-            if (free)
-                OfferVideo(*popupRef, *rowRef, superCoins);
+            if (offer.free)
+                OfferVideo(*popupRef, offer, superCoins);
             else
-                OfferPack(*self, *popupRef, *rowRef);
+                OfferPack(*self, *popupRef, offer);
         });
     }
     return popup;
@@ -107,7 +126,7 @@ GameObject* CurrencyPopups::Promo(PopupManager& popups) {
         GameManager* gm = GameManager::gm.get();
         if (field && gm && gm->promo) gm->promo->SumbitCode(field->text);
     };
-    popups.SetUpPopup(*popup, "", "Submit", submit, "Close", {}, "", {}, true);
+    popups.SetUpPopup(*popup, {}, "submit", submit, "close", {}, {}, {}, true);
     return popup;
 }
 

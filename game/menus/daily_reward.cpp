@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/localization/localization_manager.hpp"
 #include "game/menus/daily_streak.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/ui/ui_parts.hpp"
@@ -108,7 +109,7 @@ GameObject* DailyReward::BuildPopup(PopupManager& popups) {
 void DailyReward::RequestNotifications() {
     NotificationScheduler& reminders = Notifications::Current();
     reminders.CancelAll();
-    const Notification reminder{"Vornhold", "Remember to claim your daily reward!", "icon_clock",
+    const Notification reminder{"Vornhold", Translated("reminderMessage"), "icon_clock",
                                 Color::Rgba255(143, 209, 79, 255), Clock::kTicksPerDay};
     reminders.Schedule(reminder);
     Notification later = reminder;

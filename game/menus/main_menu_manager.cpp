@@ -175,7 +175,7 @@ void MainMenuManager::RefreshItemPrice(const ItemInfo& item) {
     Show(cell->Find("Select"), owned);
     if (owned) {
         const bool selected = ItemSelected(item);
-        SetPartText(*cell, "Select/SelectText", selected ? "Selected" : "Select");
+        SetPartLocalized(*cell, "Select/SelectText", selected ? "selected" : "select");
         OnPartClick(*cell, "Select", [this, &item, selected] {
             PlayUISFX();
             if (!selected) SelectItem(item);
@@ -222,9 +222,9 @@ bool MainMenuManager::ItemSelected(const ItemInfo& item) const {
 }
 
 std::string MainMenuManager::GetInfoTextForItem(const std::string& category) {
-    if (category == "1") return "This value impacts the damage dealt to enemies";
-    if (category == "2") return "This value impacts the penetration of the spear";
-    if (category == "3") return "This value changes the length of trajectory line";
+    if (category == "1") return "statDamage";
+    if (category == "2") return "statPenetration";
+    if (category == "3") return "statTrajectory";
     return "";
 }
 
@@ -234,7 +234,7 @@ void MainMenuManager::RefreshBottom() {
         Show(watchAd.get(), true);
         const int amount = ads->rewardedAds[size_t(Random::Below(int(ads->rewardedAds.size())))];
         if (watchAd) {
-            SetPartText(*watchAd, "InfoText", std::to_string(amount) + " COINS");
+            SetPartLocalized(*watchAd, "InfoText", {"watchAdCoins", {std::to_string(amount)}});
             OnPartClick(*watchAd, "", [amount] {
                 AdsManager* now = AdsManager::ads.get();
                 if (!now) return;

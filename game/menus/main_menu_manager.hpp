@@ -55,6 +55,7 @@ class MainMenuManager : public Behaviour {
     void BuyItem(const ItemInfo& item);
     void SelectItem(const ItemInfo& item);
     bool ItemSelected(const ItemInfo& item) const;
+    // The key of the category's stat text, the message of its cells' info button.
     static std::string GetInfoTextForItem(const std::string& category);
 
     void RefreshBottom();

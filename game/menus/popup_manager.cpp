@@ -99,18 +99,19 @@ std::function<void()> PopupManager::Closing(GameObject& popup, bool itself, Acti
     };
 }
 
-void PopupManager::SetUpPopup(GameObject& popup, const std::string& desc, const std::string& act1,
-                              ActionDelegate act1_d, const std::string& act2, ActionDelegate act2_d,
-                              const std::string& act3, ActionDelegate act3_d, bool forceShow) {
-    if (!desc.empty()) SetPartText(popup, "Placeholder/Description", desc);
-    const bool twoButtons = act3.empty();
-    auto button = [&](const std::string& name, const std::string& text, ActionDelegate action,
+void PopupManager::SetUpPopup(GameObject& popup, const LocalizedString& desc,
+                              const LocalizedString& act1, ActionDelegate act1_d,
+                              const LocalizedString& act2, ActionDelegate act2_d,
+                              const LocalizedString& act3, ActionDelegate act3_d, bool forceShow) {
+    if (!desc.key.empty()) SetPartLocalized(popup, "Placeholder/Description", desc);
+    const bool twoButtons = act3.key.empty();
+    auto button = [&](const std::string& name, const LocalizedString& text, ActionDelegate action,
                       bool shown) {
         GameObject* part = FindPart(popup, "Placeholder/" + name);
         if (!part) return;
         part->SetActive(shown);
         if (!shown) return;
-        SetPartText(*part, name + "Text", text);
+        SetPartLocalized(*part, name + "Text", text);
         OnPartClick(popup, "Placeholder/" + name, Closing(popup, forceShow, std::move(action)));
     };
     button("Action1", act1, std::move(act1_d), twoButtons);
@@ -155,9 +156,9 @@ GameObject* PopupManager::InfoPopup(const std::string& info, bool forceShow, Act
     GameObject* popup = Copy(defaultPopup);
     if (!popup) return nullptr;
     if (action)
-        SetUpPopup(*popup, info, actionText, std::move(action), "Close", {}, "", {}, forceShow);
+        SetUpPopup(*popup, info, actionText, std::move(action), "close", {}, {}, {}, forceShow);
     else
-        SetUpPopup(*popup, info, "", {}, "", {}, "Close", {}, forceShow);
+        SetUpPopup(*popup, info, {}, {}, {}, {}, "close", {}, forceShow);
     return popup;
 }
 
@@ -173,8 +174,7 @@ GameObject* PopupManager::RatePopup() {
             Log::Warning("The store page address \"" + store + "\" is not a web address");
     };
     auto later = [] { Preferences::SetInt("RateCooldown", 5); };
-    SetUpPopup(*popup, "Enjoying the game?<br><br>Rate it!", "Rate", rate, "Later", later, "", {},
-               false);
+    SetUpPopup(*popup, "rateQuestion", "rate", rate, "later", later, {}, {}, false);
     return popup;
 }
 
@@ -185,8 +185,8 @@ GameObject* PopupManager::ExitPopup() {
         if (GameManager::gm && GameManager::gm->back) GameManager::gm->back->timesPressed = 0;
     };
     SetUpPopup(
-        *popup, "Are you sure you want to quit?", "Quit", [] { Application::Quit(); }, "Close",
-        keepPlaying, "", {}, false);
+        *popup, "quitQuestion", "quit", [] { Application::Quit(); }, "close", keepPlaying, {}, {},
+        false);
     return popup;
 }
 

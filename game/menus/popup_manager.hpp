@@ -15,6 +15,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/serial/prefab_ref.hpp"
+#include "game/localization/text_format.hpp"
 
 namespace vh {
 
@@ -40,17 +41,18 @@ class PopupManager : public Behaviour {
     // The coins popup whose balance a confirmed coin pack refreshes.
     Ref<GameObject> coinsIAPPopup;
 
-    // Opens a popup of that kind. `info` is the message of "info" and the request of
-    // "confirm"; `action` and `actionText` are the extra button of "info". An unknown
-    // kind, or one whose template is missing, is logged and opens nothing.
+    // Opens a popup of that kind. `info` is the key of the message of "info" and the request
+    // of "confirm"; `action` and `actionText` (a key too) are the extra button of "info".
+    // An unknown kind, or one whose template is missing, is logged and opens nothing.
     void Popup(const std::string& popup, const std::string& info = "", bool forceShow = false,
                ActionDelegate action = {}, const std::string& actionText = "");
-    // Fills a copy of the generic template: the message (an empty one keeps the
-    // template's), then two buttons (act3 empty) or the single third one. Each button runs
-    // its callback, then closes this popup when forced, else the first of the list.
-    void SetUpPopup(GameObject& popup, const std::string& desc, const std::string& act1,
-                    ActionDelegate act1_d, const std::string& act2, ActionDelegate act2_d,
-                    const std::string& act3, ActionDelegate act3_d, bool forceShow);
+    // Fills a copy of the generic template with texts of the language table, which follow
+    // language switches: the message (no key keeps the template's), then two buttons (act3
+    // without a key) or the single third one. Each button runs its callback, then closes
+    // this popup when forced, else the first of the list.
+    void SetUpPopup(GameObject& popup, const LocalizedString& desc, const LocalizedString& act1,
+                    ActionDelegate act1_d, const LocalizedString& act2, ActionDelegate act2_d,
+                    const LocalizedString& act3, ActionDelegate act3_d, bool forceShow);
     // Closes that popup, or the first of the list when none is given or it is gone.
     void ClosePopup(GameObject* popup = nullptr);
     void ShowNext();

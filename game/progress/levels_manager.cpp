@@ -17,7 +17,7 @@
 #include "game/audio/sound_manager.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
-#include "game/localization/localization_manager.hpp"
+#include "game/localization/localized_text.hpp"
 #include "game/progress/level_button.hpp"
 
 namespace vh {
@@ -134,8 +134,7 @@ void LevelsManager::SpawnLevels() {
         stages[i].stageNr = stageNr;
         if (GameObject* title = header->Find("Title/TitleText"))
             if (auto* text = title->GetComponent<Text>())
-                text->text =
-                    LocalizationManager::Lookup("stageTitle", "Stage {0}", std::to_string(stageNr));
+                ShowLocalized(*text, {"stageTitle", {std::to_string(stageNr)}});
         GameObject* holder = header->Find("Levels");
         if (!holder) {
             Log::Warning("Level selection: the stage header has no \"Levels\"");

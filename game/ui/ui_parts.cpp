@@ -5,6 +5,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/localization/localized_text.hpp"
 
 namespace vh {
 namespace {
@@ -39,6 +40,10 @@ Image* PartImage(GameObject& owner, std::string_view path) {
 
 void SetPartText(GameObject& owner, std::string_view path, const std::string& text) {
     if (Text* label = PartText(owner, path)) label->text = text;
+}
+
+void SetPartLocalized(GameObject& owner, std::string_view path, const LocalizedString& text) {
+    if (Text* label = PartText(owner, path)) ShowLocalized(*label, text);
 }
 
 void OnPartClick(GameObject& owner, std::string_view path, std::function<void()> onClick) {

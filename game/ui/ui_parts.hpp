@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/localization/text_format.hpp"
+
 namespace vh {
 
 class Button;
@@ -17,6 +19,8 @@ GameObject* FindPart(GameObject& owner, std::string_view path);
 Text* PartText(GameObject& owner, std::string_view path);
 Image* PartImage(GameObject& owner, std::string_view path);
 void SetPartText(GameObject& owner, std::string_view path, const std::string& text);
+// The label shows that text of the language table from now on, across language switches.
+void SetPartLocalized(GameObject& owner, std::string_view path, const LocalizedString& text);
 // Replaces what code bound to that button by `onClick`.
 void OnPartClick(GameObject& owner, std::string_view path, std::function<void()> onClick);
 

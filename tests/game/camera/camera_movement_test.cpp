@@ -23,13 +23,15 @@ constexpr float kHomeX = kHalfWidth - 8;
 
 TEST(AnnouncementText, ByLevelNumber) {
     LevelsManager levels;  // 30 levels per stage
+    const LocalizedString boss("bossAnnouncement");
+    auto stage = [](const char* n) { return LocalizedString("stageAnnouncement", {n}); };
     const struct {
         int level;
-        std::optional<std::string> text;
+        std::optional<LocalizedString> text;
     } cases[] = {
-        {30, "BOSS LEVEL"}, {60, "BOSS LEVEL"}, {90, "BOSS LEVEL"}, {31, "STAGE 2"},
-        {61, "STAGE 3"},    {1, std::nullopt},  {2, std::nullopt},  {3, "STAGE 1"},
-        {4, std::nullopt},  {32, std::nullopt}, {0, std::nullopt},
+        {30, boss},        {60, boss},         {90, boss},        {31, stage("2")},
+        {61, stage("3")},  {1, std::nullopt},  {2, std::nullopt}, {3, stage("1")},
+        {4, std::nullopt}, {32, std::nullopt}, {0, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(AnnouncementFor(c.level, levels), c.text) << c.level;
 }

@@ -242,7 +242,7 @@ TEST_F(LevelManagerTest, ALevelSceneMissingItsObjectsSaysWhatIsMissing) {
 
 TEST_F(LevelManagerTest, TheAnnouncementShowsThenPlaysItsClosingAnimation) {
     Open("Level_1");
-    lm().StartCoroutine(lm().LevelAnnouncement("STAGE 2", 1));
+    lm().StartCoroutine(lm().LevelAnnouncement({"stageAnnouncement", {"2"}}, 1));
     ASSERT_EQ(lm().scoreUI->ChildCount(), 1u);
     GameObject* banner = lm().scoreUI->Child(0);
     EXPECT_EQ(banner->Find("Placeholder/Text")->GetComponent<Text>()->text, "STAGE 2");

@@ -1,12 +1,17 @@
 // The shipped language files against each other, the scenes and the fonts: every file has
-// exactly English's keys, every key a scene or template shows is there, and every
-// character has a glyph in the font its language uses.
+// exactly English's keys with the same placeholders, every word form its plural rule
+// needs, every key a scene or template shows is there, and every character has a glyph in
+// the font its language uses.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -14,6 +19,7 @@
 #include "engine/ui/font_library.hpp"
 #include "engine/ui/utf8.hpp"
 #include "game/localization/language_file.hpp"
+#include "game/localization/text_format.hpp"
 
 namespace vh::test {
 namespace {
@@ -90,6 +96,40 @@ TEST(LanguageFiles, EveryLanguageHasExactlyTheKeysOfEnglish) {
     }
 }
 
+// The value numbers of a text's placeholders ("1" of "{1:coin|coins}"), each once.
+std::set<std::string> ValuesUsed(const std::string& text) {
+    std::set<std::string> used;
+    for (const std::string& p : PlaceholdersOf(text)) used.insert(p.substr(0, p.find(':')));
+    return used;
+}
+
+TEST(LanguageFiles, TranslationsKeepEveryPlaceholderAndTheirWordsHaveEveryForm) {
+    auto languages = ShippedLanguages();
+    ASSERT_FALSE(languages.empty());
+    const Language& english = languages.front();
+    for (const Language& l : languages) {
+        std::optional<PluralRule> rule =
+            PluralRuleNamed(l.file.plural.empty() ? "oneOther" : l.file.plural);
+        ASSERT_TRUE(rule) << l.name << ".json names an unknown plural rule \"" << l.file.plural
+                          << "\"";
+        for (const auto& [key, text] : l.file.texts) {
+            auto it = english.file.texts.find(key);
+            if (it == english.file.texts.end()) continue;  // the key test says so
+            EXPECT_EQ(ValuesUsed(text), ValuesUsed(it->second))
+                << l.name << ".json \"" << key << "\": \"" << text
+                << "\" must show the values English shows: \"" << it->second << "\"";
+            for (const std::string& p : PlaceholdersOf(text)) {
+                const size_t colon = p.find(':');
+                if (colon == std::string::npos) continue;
+                const auto forms = std::count(p.begin(), p.end(), '|') + 1;
+                EXPECT_EQ(forms, PluralForms(*rule))
+                    << l.name << ".json \"" << key << "\": {" << p << "} needs "
+                    << PluralForms(*rule) << " forms under \"" << l.file.plural << "\"";
+            }
+        }
+    }
+}
+
 TEST(LanguageFiles, EveryKeyAScreenShowsExists) {
     auto languages = ShippedLanguages();
     ASSERT_FALSE(languages.empty());
@@ -125,6 +165,45 @@ TEST(LanguageFiles, EveryCharacterHasAGlyphInItsLanguagesFont) {
                     << l.name << ".json \"" << key << "\": U+" << std::hex << uint32_t(c) << " ("
                     << cp << ") is not in " << fontFiles[l.file.font];
             }
+    }
+}
+
+}  // namespace
+}  // namespace vh::test
+
+namespace vh::test {
+namespace {
+
+// The language popup offers every shipped language under its own name, in a font that
+// has that name's glyphs (so "日本語" is not boxes in the Latin font).
+TEST(LanguageFiles, TheLanguagePopupNamesEachLanguageInItsOwnWords) {
+    Assets::SetRoot(kAssets);
+    FontLibrary::Shared().Clear();
+    const json popup = json::parse(Read(kAssets / "prefabs/LanguagePopup.json"));
+    std::map<std::string, json> buttons;  // language name -> its button
+    std::function<void(const json&)> find = [&](const json& o) {
+        if (o.value("name", "") == "Languages")
+            for (const json& b : o.value("children", json::array())) buttons[b["name"]] = b;
+        for (const json& c : o.value("children", json::array())) find(c);
+    };
+    find(popup);
+    const json& languages = LocalizationSettings().value("languages", json::array());
+    ASSERT_EQ(buttons.size(), languages.size());
+    for (const json& l : languages) {
+        const std::string name = l.value("name", "");
+        ASSERT_TRUE(buttons.contains(name)) << "the language popup has no button " << name;
+        json label;
+        for (const json& c : buttons[name].value("children", json::array()))
+            for (const json& component : c.value("components", json::array()))
+                if (component.value("type", "") == "Text") label = component;
+        const std::string text = label.value("text", "");
+        EXPECT_EQ(text, l.value("nativeName", "")) << name;
+        const std::string file = FontLibrary::Shared().FileFor(label.value("font", ""), text);
+        TTF_Font* font = FontLibrary::Shared().Get(file, 24);
+        ASSERT_NE(font, nullptr) << file;
+        for (std::string_view cp : Utf8Split(text))
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, Uint32(Utf8Decode(cp))))
+                << name << ": " << cp << " is not in " << file;
     }
 }
 

@@ -1,7 +1,9 @@
-// Every localized label of the main menu and of a level's screens keeps its text inside its
-// box in every shipped language, at the 1280 x 720 the game opens with.
+// Every localized label of the main menu, the shop, every popup and a level's screens keeps
+// its text inside its box in every shipped language, at the 1280 x 720 the game opens with,
+// and none shows "missing" (a key the language table lacks).
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/rewarded_video_overlay.hpp"
 #include "engine/scene/world.hpp"
@@ -9,9 +11,13 @@
 #include "engine/ui/text.hpp"
 #include "game/app/game_session.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/options_ui.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/localization/localization_manager.hpp"
 #include "game/localization/localized_text.hpp"
+#include "game/menus/main_menu_manager.hpp"
+#include "game/menus/popup_manager.hpp"
+#include "game/progress/items_manager.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/google_play_manager.hpp"
 #include "tests/support/test_world.hpp"
@@ -19,7 +25,8 @@
 namespace vh::test {
 namespace {
 
-// "path: text" of every shown localized label whose text does not fit its box.
+// "path: text" of every shown localized label whose text does not fit its box or is
+// "missing".
 std::vector<std::string> Overflowing(World& world) {
     std::vector<std::string> out;
     world.ForEachLoadedScene([&](Scene& scene) {
@@ -30,6 +37,8 @@ std::vector<std::string> Overflowing(World& world) {
                 Text* text = l->textComponent.get();
                 auto* rt = text ? l->gameObject().GetComponent<RectTransform>() : nullptr;
                 if (!rt || text->text.empty()) continue;
+                if (text->text == "missing")
+                    out.push_back(l->gameObject().Path() + ": \"" + l->key + "\" is missing");
                 const float scale = rt->CanvasScale();
                 auto m = [&](size_t i) { return i < text->margin.size() ? text->margin[i] : 0; };
                 const float w = rt->LocalRect().w - (m(0) + m(2)) * scale;
@@ -116,6 +125,44 @@ TEST_F(TextFitTest, MainMenuAndLevelScreensFitInEveryLanguage) {
     }
     session->Step();
     ExpectFitInEveryLanguage("Level_1");
+}
+
+// Every popup at once (each opened forced, so all are shown), then the shop on each
+// category with a selected, an owned and a priced part.
+TEST_F(TextFitTest, PopupsAndTheShopFitInEveryLanguage) {
+    ASSERT_TRUE(MenuReady());
+    GameManager* gm = GameManager::gm.get();
+    ASSERT_TRUE(StepUntil([&] { return AdsManager::ads && AdsManager::ads->RewardedAdLoaded(); }));
+    PopupManager& popups = *gm->popup;
+    while (!popups.popupList.empty()) popups.ClosePopup();
+    for (const char* message : {"notEnoughCoins", "notEnoughSuperCoins", "thanksForPlaying",
+                                "statDamage", "statPenetration", "statTrajectory"})
+        popups.Popup(
+            "info", message, true, [] {}, "getCoins");
+    for (const char* request :
+         {"shop|1_gold|5 super coins", "shop|1_iron|400 coins", "coins|6000|20", "reset"})
+        popups.Popup("confirm", request, true);
+    for (const char* kind : {"quit", "rate", "options", "options", "language", "credits", "coins",
+                             "superCoins", "promo", "daily", "shopItem"})
+        popups.Popup(kind, "", true);
+    session->Step();
+    std::vector<OptionsUI*> options;
+    session->world().Find("GameManager/PopupUI")->GetComponentsInChildren(options);
+    ASSERT_EQ(options.size(), 2u);
+    options[0]->RefreshGoogleLogin(false);
+    options[1]->RefreshGoogleLogin(true);
+    ExpectFitInEveryLanguage("popups");
+
+    while (!popups.popupList.empty()) popups.ClosePopup();
+    MainMenuManager* menu = gm->mm.get();
+    ASSERT_NE(menu, nullptr);
+    menu->RefreshBottom();  // the video offer, now that one is ready
+    gm->im->itemsBought[size_t(gm->im->GetIndexByName("1_fork"))].bought = true;
+    menu->mainMenuAnim->SetBool("Shop", true);
+    session->Step();
+    for (const char* category : {"1", "2", "3"})
+        ExpectFitInEveryLanguage(std::string("shop, category ") + category,
+                                 [&] { menu->SwitchCategory(category); });
 }
 
 TEST_F(TextFitTest, TheServicesOverlaysFitInEveryLanguage) {

@@ -1,6 +1,7 @@
 #include "game/menus/currency_popups.hpp"
 
 #include "engine/ui/input_field.hpp"
+#include "game/localization/localization_manager.hpp"
 #include "tests/game/menus/popup_fixture.hpp"
 
 namespace vh::test {
@@ -52,6 +53,30 @@ TEST_F(CurrencyPopupsTest, AWatchedVideoPaysTheFreeRowAndRefreshesThePopup) {
         EXPECT_EQ(gm().coins, c.coins);
         EXPECT_EQ(gm().superCoins, c.superCoins);
         EXPECT_EQ(TextOf(name, c.balance), c.shown);
+        popups().ClosePopup();
+        t.Frames(1);
+    }
+}
+
+// The video row reads "Free" only in English and the amounts need not lead their text in
+// every language; what a row offers is the same in all of them.
+TEST_F(CurrencyPopupsTest, InEveryLanguageTheRowsOfferWhatTheyOfferInEnglish) {
+    const std::string video = "Placeholder/IAPScroll/IAP/Row0/Price";
+    for (const LanguageInfo& language : gm().lang->languages) {
+        SCOPED_TRACE(language.name);
+        gm().ChangeLanguage(language.name);
+        t.Frames(2);
+        Balances(0, 5);
+        popups().Popup("coins");
+        t.Frames(1);
+        EXPECT_EQ(TextOf("coins(0)", video + "/PriceText"), gm().lang->GetLocalizedValue("free"));
+        Click("coins(0)", video);
+        t.Frames(3);
+        EXPECT_EQ(gm().coins, 100);
+        Click("coins(0)", Pack(1));
+        Click("confirm(1)", "Placeholder/Action1");
+        EXPECT_EQ(gm().coins, 1100);
+        EXPECT_EQ(gm().superCoins, 0);
         popups().ClosePopup();
         t.Frames(1);
     }

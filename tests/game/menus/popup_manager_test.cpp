@@ -24,7 +24,7 @@ TEST_F(PopupManagerTest, AQueuedPopupWaitsBehindTheOpenOneAndShowsWhenItCloses) 
 
 TEST_F(PopupManagerTest, AForcedPopupShowsOnTopAndClosingItLeavesTheOneBelow) {
     popups().Popup(
-        "info", "Not enough coins!", true, [&] { popups().Popup("coins", "", true); }, "Get coins");
+        "info", "notEnoughCoins", true, [&] { popups().Popup("coins", "", true); }, "getCoins");
     EXPECT_EQ(List(), Names{"info(0)"});
     Click("info(0)", "Placeholder/Action1");  // "Get coins", then the message closes itself
     EXPECT_EQ(List(), Names{"coins(1)"});
@@ -90,9 +90,9 @@ TEST_F(PopupManagerTest, EachKindClosesItselfOrTheFirstOfTheList) {
 
 TEST_F(PopupManagerTest, AnInfoPopupHasTwoButtonsWithAnActionAndOneWithout) {
     popups().Popup(
-        "info", "With an action", false, [] {}, "Go");
-    EXPECT_EQ(TextOf("info(0)", "Placeholder/Description"), "With an action");
-    EXPECT_EQ(TextOf("info(0)", "Placeholder/Action1/Action1Text"), "Go");
+        "info", "notEnoughCoins", false, [] {}, "getCoins");
+    EXPECT_EQ(TextOf("info(0)", "Placeholder/Description"), "Not enough coins!");
+    EXPECT_EQ(TextOf("info(0)", "Placeholder/Action1/Action1Text"), "Get coins");
     EXPECT_EQ(TextOf("info(0)", "Placeholder/Action2/Action2Text"), "Close");
     EXPECT_FALSE(Part("info(0)", "Placeholder/Action3").activeSelf());
 

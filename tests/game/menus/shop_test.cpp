@@ -220,5 +220,59 @@ TEST_F(ShopTest, TheBottomBarOffersAVideoForCoinsOnlyWhileOneIsReady) {
     EXPECT_EQ(gm().superCoins, 0);
 }
 
+// What code wrote on screen (a cell's button, a stage's title, the video offer, open
+// questions) is in the new language after a switch, and back again; a message that waited
+// behind them shows the language of the moment it comes up.
+TEST_F(ShopTest, TextsCodeWroteFollowALanguageSwitch) {
+    services->videos.ready = true;
+    menu().RefreshBottom();
+    const std::string amount = std::to_string(
+        std::atoi(menu().watchAd->Find("InfoText")->GetComponent<Text>()->text.c_str()));
+    popups().Popup("quit");
+    popups().Popup("confirm", "coins|1000|5", true);
+    popups().Popup("info", "notEnoughCoins");  // waits behind the question
+    auto shown = [&] {
+        return std::vector<std::string>{
+            CellText(0, "Select/SelectText"),
+            TextOf("quit(0)", "Placeholder/Description"),
+            TextOf("quit(0)", "Placeholder/Action1/Action1Text"),
+            TextOf("confirm(1)", "Placeholder/Description"),
+            TextOf("confirm(1)", "Placeholder/Action2/Action2Text"),
+            menu()
+                .mainMenuUI->Find("Levels/Holder/LevelSelection/Stage2/Title/TitleText")
+                ->GetComponent<Text>()
+                ->text,
+            menu().watchAd->Find("InfoText")->GetComponent<Text>()->text};
+    };
+    const std::vector<std::string> english{"Selected",
+                                           "Are you sure you want to quit?",
+                                           "Quit",
+                                           "Are you sure you want to buy 1000 coins for 5 "
+                                           "supercoins?",
+                                           "Close",
+                                           "Stage 2",
+                                           amount + " COINS"};
+    EXPECT_EQ(shown(), english);
+
+    gm().ChangeLanguage("German");
+    t.Frames(2);
+    EXPECT_EQ(shown(), (std::vector<std::string>{
+                           "Ausgerüstet", "Willst du das Spiel wirklich beenden?", "Beenden",
+                           "Willst du wirklich 1000 Münzen für 5 Supermünzen kaufen?", "Schließen",
+                           "Etappe 2", amount + " MÜNZEN"}));
+    Press(*Cell(0).Find("Select"));  // a redraw stays in German
+    EXPECT_EQ(CellText(0, "Select/SelectText"), "Ausgerüstet");
+    gm().ChangeLanguage("English");
+    t.Frames(2);
+    EXPECT_EQ(shown(), english);
+
+    gm().ChangeLanguage("Japanese");
+    t.Frames(2);
+    popups().ClosePopup(popups().popupList[1].get());
+    popups().ClosePopup();
+    t.Frames(1);
+    EXPECT_EQ(TextOf("info(2)", "Placeholder/Description"), "コインが足りません！");
+}
+
 }  // namespace
 }  // namespace vh::test
