@@ -198,7 +198,7 @@ TEST(LevelInterfacePrefab, HasTheScreensTheLevelNeeds) {
         "LevelUI.Pause",    "LevelUI.Resume",          "LevelUI.Restart",
         "LevelUI.MainMenu", "LevelUI.ToggleMusicMute", "LevelUI.ToggleSoundMute",
         "LevelUI.Continue", "LevelUI.ShareScore",      "LevelUI.OpenLeaderboard",
-        "LevelUI.BuyCoins", "LevelUI.BuySuperCoins"};
+        "LevelUI.BuyCoins", "LevelUI.BuySuperCoins",   "LevelUI.Options"};
     EXPECT_EQ(methods, wanted);
 }
 

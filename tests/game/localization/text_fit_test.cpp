@@ -20,7 +20,7 @@
 #include "game/progress/items_manager.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/google_play_manager.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/support/headless_session.hpp"
 
 namespace vh::test {
 namespace {
@@ -57,14 +57,7 @@ std::vector<std::string> Overflowing(World& world) {
 
 class TextFitTest : public ::testing::Test {
   protected:
-    TextFitTest() {
-        Log::SetEcho(false);
-        RunOptions options;
-        options.headless = true;
-        options.dataDir = TempFolder("textfit").string();
-        options.assetsDir = VORNHOLD_ASSETS_DIR;
-        session = std::make_unique<GameSession>(options);
-    }
+    TextFitTest() : session(HeadlessSession("textfit")) {}
     // Frames until the condition holds (at most a generous number of them).
     template <class F>
     bool StepUntil(F ready) {
@@ -73,10 +66,6 @@ class TextFitTest : public ::testing::Test {
             session->Step();
         }
         return false;
-    }
-    bool Settled() {
-        return !SceneLoadingManager::loading &&
-               !session->world().scenes().GetSceneByName("LoadingScene");
     }
     // Every language in turn, each given two frames to load; reopen shows screens that
     // took their texts when opened.
@@ -98,10 +87,7 @@ class TextFitTest : public ::testing::Test {
         }
     }
 
-    bool MenuReady() {
-        return StepUntil([&] { return GameManager::gm && GameManager::gm->menuLoaded; }) &&
-               StepUntil([&] { return Settled(); });
-    }
+    bool MenuReady() { return StepUntilSettled(*session); }
 
     std::unique_ptr<GameSession> session;
 };
@@ -112,7 +98,7 @@ TEST_F(TextFitTest, MainMenuAndLevelScreensFitInEveryLanguage) {
 
     SceneLoadingManager::LoadScene("Level_1");
     session->Step();
-    ASSERT_TRUE(StepUntil([&] { return Settled(); }));
+    ASSERT_TRUE(StepUntilSettled(*session));
     World& world = session->world();
     GameObject* level = world.Find("LevelManager");
     ASSERT_NE(level, nullptr);

@@ -1,0 +1,31 @@
+#include "tests/support/headless_session.hpp"
+
+#include "engine/core/log.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/scene_loading_manager.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace vh::test {
+
+std::unique_ptr<GameSession> HeadlessSession(const std::string& name,
+                                             const std::string& inputFile) {
+    Log::SetEcho(false);
+    RunOptions options;
+    options.headless = true;
+    options.dataDir = TempFolder(name).string();
+    options.assetsDir = VORNHOLD_ASSETS_DIR;
+    options.inputFile = inputFile;
+    return std::make_unique<GameSession>(options);
+}
+
+bool StepUntilSettled(GameSession& session) {
+    for (int i = 0; i < 3000; ++i) {
+        if (GameManager::gm && GameManager::gm->menuLoaded && !SceneLoadingManager::loading &&
+            !session.world().scenes().GetSceneByName("LoadingScene"))
+            return true;
+        session.Step();
+    }
+    return false;
+}
+
+}  // namespace vh::test

@@ -1,0 +1,18 @@
+#pragma once
+// The whole game run headless on the cooked assets, as the runner does it, with a fresh
+// data folder of its own and the log kept off the console.
+#include <memory>
+#include <string>
+
+#include "game/app/game_session.hpp"
+
+namespace vh::test {
+
+// inputFile: an input script, or "" for none.
+std::unique_ptr<GameSession> HeadlessSession(const std::string& name,
+                                             const std::string& inputFile = "");
+// Frames until the main menu has been shown once and no scene is loading; false when that
+// does not happen within a generous number of frames.
+bool StepUntilSettled(GameSession& session);
+
+}  // namespace vh::test
