@@ -158,7 +158,8 @@ TEST_F(CurrencyPopupsTest, ThePromoPopupSubmitsTheTypedCodeAndCloses) {
 }
 
 TEST_F(CurrencyPopupsTest, ABrokenRequestOpensNothingAndSaysSo) {
-    for (const char* request : {"coins|many|5", "coins|1000", "shopping|x"}) {
+    for (const char* request :
+         {"coins|many|5", "coins|1000", "shopping|x", "shop|1_fork|150 gold"}) {
         SCOPED_TRACE(request);
         popups().Popup("confirm", request, true);
         EXPECT_TRUE(List().empty());
