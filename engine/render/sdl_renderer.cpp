@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
@@ -29,6 +30,10 @@ struct FrameView {
 namespace {
 
 constexpr float kPixelsPerUnit = 100;
+// The finer copy of a sprite takes over once the sprite is drawn this much larger than its
+// own pixels; below that the plain one scales down more cleanly.
+constexpr float kDetailFrom = 1.25f;
+constexpr const char* kDetailSuffix = "@4x";
 
 Uint8 Channel(float v) {
     return Uint8(std::lround(Clamp(v, 0, 1) * 255));
@@ -108,8 +113,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlRenderer::~SdlRenderer() {
     turned_.reset();
-    for (Texture& t : textures_)
-        if (t.texture && !t.shared) SDL_DestroyTexture(t.texture);
+    for (Texture& t : textures_) Destroy(t);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     if (white_) SDL_DestroyTexture(white_);
 }
@@ -124,6 +128,28 @@ int SdlRenderer::Height() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
+}
+
+void SdlRenderer::Destroy(Texture& texture) {
+    for (SDL_Texture* t : {texture.texture, texture.detail}) {
+        if (!t) continue;
+        if (turned_) turned_->Forget(t);
+        if (t != texture.texture || !texture.shared) SDL_DestroyTexture(t);
+    }
+    texture = {};
+}
+
+void SdlRenderer::LoadDetail(SDL_Renderer* renderer, const std::string& name, Texture& texture) {
+    const std::filesystem::path finer = SpriteFile(name + kDetailSuffix);
+    std::error_code ignored;
+    if (!std::filesystem::exists(finer, ignored)) return;
+    texture.detail = IMG_LoadTexture(renderer, finer.string().c_str());
+    if (texture.detail)
+        SDL_QueryTexture(texture.detail, nullptr, nullptr, &texture.detailWidth,
+                         &texture.detailHeight);
+    else
+        Log::Warning("Sprite \"" + name + "\": " + finer.string() +
+                     " cannot be read; the plain one is drawn enlarged");
 }
 
 int SdlRenderer::Store(Texture texture) {
@@ -147,6 +173,7 @@ SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
         result.height = pixels->h;
         Texture texture{t, result.width, result.height};
         Examine(pixels, texture.opaque, texture.solid);
+        LoadDetail(renderer_, name, texture);
         result.id = Store(texture);
         result.found = true;
     } else {
@@ -180,9 +207,7 @@ SpriteTexture SdlRenderer::KeyedTexture(const std::string& key,
 
 void SdlRenderer::Release(int id) {
     if (id < 0 || id >= int(textures_.size()) || !textures_[id].texture) return;
-    if (turned_) turned_->Forget(textures_[id].texture);
-    if (!textures_[id].shared) SDL_DestroyTexture(textures_[id].texture);
-    textures_[id] = {};
+    Destroy(textures_[id]);
     freeIds_.push_back(id);
 }
 
@@ -268,6 +293,14 @@ void SdlRenderer::Draw(const DrawCommand& d, const FrameView& view) {
     auto flip =
         SDL_RendererFlip((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
 
+    if (tex.detail && !d.tiled && std::max(px.x / src.w, px.y / src.h) > kDetailFrom) {
+        // Same region in the finer copy's pixels.
+        const float sx = float(tex.detailWidth) / float(tex.width);
+        const float sy = float(tex.detailHeight) / float(tex.height);
+        src = {int(std::lround(src.x * sx)), int(std::lround(src.y * sy)),
+               int(std::lround(src.w * sx)), int(std::lround(src.h * sy))};
+        tex.texture = tex.detail;
+    }
     SDL_Color mod{Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
     if (d.tiled && !solid) {
         Vec2 tile{natural.x * scale.x * unit, natural.y * scale.y * unit};

@@ -3,6 +3,8 @@
 // surface). In the frame's render step it gathers the world sprites and the interface
 // canvases next to what other modules submit; Flush, when the frame is shown, clears to
 // the main camera's background and draws them all in order.
+// A sprite may come with a finer copy, sprites/<name>@4x.png: it keeps the size of the plain
+// one and is drawn instead wherever the sprite is shown enlarged (shop icons, menu art).
 #include <SDL.h>
 
 #include <memory>
@@ -56,10 +58,15 @@ class SdlRenderer : public Renderer {
         bool shared = false;             // the placeholder, owned once
         bool opaque = false;             // every pixel at full alpha
         std::optional<SDL_Color> solid;  // the one colour of every pixel, if so
+        SDL_Texture* detail = nullptr;   // the finer copy, or none
+        int detailWidth = 0, detailHeight = 0;
     };
     int Store(Texture texture);
     void Release(int id);
     void DropUnusedKeyedTextures();
+    void Destroy(Texture& texture);
+    // Adds the finer copy of sprite `name` to `texture`, when the sprite has one.
+    static void LoadDetail(SDL_Renderer* renderer, const std::string& name, Texture& texture);
     void Draw(const DrawCommand& d, const FrameView& view);
     static void SetModes(const Texture& tex, bool cover, SDL_Color mod);
     void CopyQuad(const Texture& tex, SDL_Rect src, SDL_FRect dst, double angle, SDL_FPoint centre,

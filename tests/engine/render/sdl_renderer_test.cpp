@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
@@ -109,6 +111,51 @@ TEST_F(SdlRendererTest, TiledSpriteRepeatsOverItsSize) {
     EXPECT_TRUE(target.PixelIs(370, 250, 255, 0, 0));
     EXPECT_TRUE(target.PixelIs(20, 250, 0, 255, 0));
     EXPECT_TRUE(target.PixelIs(200, 220, 0, 255, 0));
+}
+
+TEST_F(SdlRendererTest, FinerCopyDrawsWhereTheSpriteIsEnlarged) {
+    // The plain sprite is red, its finer copy blue: the colour tells which one was drawn.
+    WriteSprite(folder, "part", 10, 10, {255, 0, 0, 255});
+    WriteSprite(folder, "part@4x", 40, 40, {0, 0, 255, 255});
+    const SpriteTexture tex = renderer->FindSprite("part");
+    EXPECT_EQ(tex.width, 10) << "the finer copy keeps the plain one's size";
+    EXPECT_EQ(tex.height, 10);
+    struct Case {
+        const char* what;
+        float scale;
+        bool tiled;
+        bool finer;
+    } cases[] = {
+        {"at its own size", 1, false, false},
+        {"a little larger", 1.2f, false, false},
+        {"four times larger", 4, false, true},
+        {"much larger, drawn as tiles", 4, true, false},
+    };
+    for (const Case& c : cases) {
+        SpriteRenderer* s = Sprite("part", {0, 0, 0});
+        s->transform().localScale = {c.scale, c.scale};
+        if (c.tiled) {
+            s->drawMode = SpriteDrawMode::Tiled;
+            s->size = {0.4f, 0.4f};
+        }
+        renderer->RenderWorld(t.world);
+        if (c.finer)
+            EXPECT_TRUE(target.PixelIs(200, 150, 0, 0, 255)) << c.what;
+        else
+            EXPECT_TRUE(target.PixelIs(200, 150, 255, 0, 0)) << c.what;
+        t.world.Destroy(&s->gameObject());
+        t.Frames(1);
+    }
+}
+
+TEST_F(SdlRendererTest, UnreadableFinerCopyIsReportedAndThePlainSpriteDrawn) {
+    WriteSprite(folder, "part", 10, 10, {255, 0, 0, 255});
+    std::ofstream(folder / "sprites" / "part@4x.png") << "not a picture";
+    SpriteRenderer* s = Sprite("part", {0, 0, 0});
+    s->transform().localScale = {4, 4};
+    renderer->RenderWorld(t.world);
+    EXPECT_TRUE(target.PixelIs(200, 150, 255, 0, 0));
+    EXPECT_TRUE(t.LogContains("part@4x.png cannot be read"));
 }
 
 TEST_F(SdlRendererTest, InterfaceDrawsOverTheWorld) {

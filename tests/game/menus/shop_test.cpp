@@ -11,10 +11,27 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// A catalogue of the shop's own, so that tuning the game's prices changes nothing here; its
+// categories differ in size, so switching between them must hide and show cells.
+std::vector<ItemInfo> ShopCatalogue() {
+    return {{"1_default", {"spear_tip_default"}, {}, 1, "", 0, 0},
+            {"1_fork", {"spear_tip_fork"}, {}, 2, "", 150, 0},
+            {"1_iron", {"spear_tip_iron"}, {}, 3, "", 400, 0},
+            {"1_gold", {"spear_tip_gold"}, {}, 4, "", 0, 5},
+            {"2_default", {"spear_handle_default"}, {}, 1, "", 0, 0},
+            {"2_oak", {"spear_handle_oak"}, {}, 2, "", 300, 0},
+            {"2_steel", {"spear_handle_steel"}, {}, 3, "", 0, 4},
+            {"3_default", {"spear_end_default"}, {}, 2, "", 0, 0},
+            {"3_feather", {"spear_end_feather"}, {}, 4, "", 200, 0},
+            {"3_fin", {"spear_end_fin"}, {}, 6, "", 500, 0}};
+}
+
 // The game's main menu over its launch scene, the shop open.
 class ShopTest : public PopupTest {
   protected:
     ShopTest() {
+        items().items = ShopCatalogue();
+        items().LoadItemsInfo();
         t.world.scenes().LoadScene("MainMenu", LoadMode::Additive);
         t.world.scenes().ProcessOperations();
         t.Frames(2);

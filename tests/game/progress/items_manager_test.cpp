@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/platform/assets.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/storage/atomic_file.hpp"
@@ -106,7 +108,8 @@ TEST_F(ItemsTest, AnUnusableFileIsKeptAsideAndNothingCountsAsBought) {
     EXPECT_TRUE(t.LogContains(File().string() + " is unusable"));
 }
 
-// The game's own catalogue: every part it needs, each with a picture that was cooked.
+// The game's own catalogue: every part it needs, each with a picture of its own that was
+// cooked, with the finer copy the shop shows enlarged.
 TEST_F(ItemsTest, TheGamesCatalogueHasTheNeededPartsWithTheirSprites) {
     Assets::SetRoot(VORNHOLD_ASSETS_DIR);
     ItemsManager catalogue;
@@ -114,12 +117,47 @@ TEST_F(ItemsTest, TheGamesCatalogueHasTheNeededPartsWithTheirSprites) {
     EXPECT_FALSE(t.LogContains("items/items.json"));
     for (const char* needed : {"1_default", "2_default", "3_default", "1_fork"})
         EXPECT_TRUE(catalogue.GetItemByName(needed)) << needed;
+    std::set<std::string> sprites;
     for (const ItemInfo& item : catalogue.items) {
-        EXPECT_TRUE(
-            std::filesystem::exists(Assets::PathOf("sprites/" + item.sprite.assetName + ".png")))
-            << item.name;
+        const std::string& sprite = item.sprite.assetName;
+        EXPECT_TRUE(sprites.insert(sprite).second) << item.name << " shares " << sprite;
+        for (const std::string& file : {sprite, sprite + "@4x"})
+            EXPECT_TRUE(std::filesystem::exists(Assets::PathOf("sprites/" + file + ".png")))
+                << item.name << ": " << file;
         EXPECT_THAT(std::string("123"), HasSubstr(item.name.substr(0, 1))) << item.name;
     }
+}
+
+// Each slot sells at least five parts, listed from the free default up; each is stronger
+// than the one before, costs more in its currency than a weaker one, and some are paid
+// in super coins.
+TEST_F(ItemsTest, TheGamesCatalogueRisesInStrengthAndPriceInEverySlot) {
+    Assets::SetRoot(VORNHOLD_ASSETS_DIR);
+    ItemsManager catalogue;
+    catalogue.LoadCatalogue("items/items.json");
+    int superParts = 0;
+    for (char slot : {'1', '2', '3'}) {
+        SCOPED_TRACE(std::string("slot ") + slot);
+        std::vector<const ItemInfo*> parts;
+        for (const ItemInfo& item : catalogue.items)
+            if (item.name[0] == slot) parts.push_back(&item);
+        ASSERT_GE(parts.size(), 5u);
+        EXPECT_EQ(parts.front()->name, std::string(1, slot) + "_default");
+        EXPECT_LE(parts.front()->price, 0);
+        EXPECT_LE(parts.front()->superPrice, 0);
+        // The last price seen in coins ([0]) and in super coins ([1]).
+        int last[2] = {0, 0};
+        for (size_t i = 1; i < parts.size(); ++i) {
+            const ItemInfo& part = *parts[i];
+            EXPECT_GT(part.strength, parts[i - 1]->strength) << part.name;
+            const bool super = part.superPrice >= 1;
+            const int price = super ? part.superPrice : part.price;
+            EXPECT_GT(price, last[super]) << part.name;
+            last[super] = price;
+            superParts += super;
+        }
+    }
+    EXPECT_GE(superParts, 2);
 }
 
 }  // namespace
