@@ -40,7 +40,7 @@ TEST_F(CurrencyPopupsTest, AWatchedVideoPaysTheFreeRowAndRefreshesThePopup) {
     };
     const Case cases[] = {
         {"coins", 100, 0, "Placeholder/Coins/CoinsText", "100"},
-        {"superCoins", 0, 5, "Placeholder/SuperCoins/SuperCoinsText", "5"},
+        {"superCoins", 0, 1, "Placeholder/SuperCoins/SuperCoinsText", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
