@@ -300,6 +300,7 @@ void SdlRenderer::Draw(const DrawCommand& d, const FrameView& view) {
         src = {int(std::lround(src.x * sx)), int(std::lround(src.y * sy)),
                int(std::lround(src.w * sx)), int(std::lround(src.h * sy))};
         tex.texture = tex.detail;
+        tex.solid.reset();  // only the plain copy was looked at
     }
     SDL_Color mod{Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
     if (d.tiled && !solid) {
