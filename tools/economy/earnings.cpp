@@ -89,7 +89,7 @@ std::string EarningsReport(const Economy& economy, const Pace& pace) {
     out << "Levels from the build: " << built << " of " << Horizon(economy)
         << "; each other level counted as " << pace.assumedCoins << " coins of "
         << economy.coinReward << ". " << int(std::lround(pace.coinShare * 100))
-        << " % of every level's coins collected, " << pace.levelsPerDay
+        << "% of every level's coins collected, " << pace.levelsPerDay
         << " levels a day, the game opened every day, no videos.\n\n";
 
     const int stage = economy.levelsPerStage;
