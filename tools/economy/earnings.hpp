@@ -11,7 +11,7 @@ namespace vh {
 struct Pace {
     double coinShare = 0.8;  // of each level's coins collected
     int levelsPerDay = 10;
-    int assumedCoins = 3;  // coin objects in a level the build does not have yet
+    int assumedCoins = 4;  // coin objects in a level the build does not have yet
 };
 
 struct Earned {

@@ -1,6 +1,6 @@
 // Prints what a player has earned by level 8 and by the end of each stage, and when the
 // fork, the strongest parts and every part become affordable, from the cooked assets.
-//   vornhold_economy [--assets DIR] [--share 0.8] [--per-day 10] [--assumed-coins 3]
+//   vornhold_economy [--assets DIR] [--share 0.8] [--per-day 10] [--assumed-coins 4]
 #include <iostream>
 #include <string>
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         } catch (const std::exception&) {
             std::cerr << "vornhold_economy: cannot use \"" << arg << "\"\n"
                       << "usage: vornhold_economy [--assets DIR] [--share 0.8] [--per-day 10]"
-                         " [--assumed-coins 3]\n";
+                         " [--assumed-coins 4]\n";
             return 2;
         }
     }
