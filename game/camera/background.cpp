@@ -51,6 +51,8 @@ void Background::Start() {
     if (!staticBackground) {
         Log::Warning("Background: the camera has no child \"StaticBackground\"");
     } else {
+        auto* backdrop = staticBackground->GetComponent<SpriteRenderer>();
+        if (backdrop && !sky.assetName.empty()) backdrop->sprite = sky;
         backdropSize_ = SpriteSize(*staticBackground, world());
         if (backdropSize_.x <= 0 || backdropSize_.y <= 0) {
             Log::Warning("Background: \"StaticBackground\" has no sprite to size");
@@ -106,6 +108,7 @@ void Background::LateUpdate() {
 
 void Background::Reflect(Reflector& r) {
     r.Field("backgroundLayers", backgroundLayers);
+    r.Field("sky", sky);
     r.Field("camStartPos", camStartPos);
     r.Field("staticBackground", staticBackground);
     r.Field("defaultCamSize", defaultCamSize);

@@ -4,10 +4,12 @@
 // and may drift back and forth on their own. Runs after every frame, once the camera has
 // moved. When the screen changes size the backdrop is fitted to the new view, and the
 // layers are measured from the intro's start framing for the new screen, so where they
-// stand depends only on the screen's shape and the camera's position.
+// stand depends only on the screen's shape and the camera's position. A scenery with a
+// `sky` of its own hangs it on the backdrop instead of the camera's.
 #include <vector>
 
 #include "engine/math/vec.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
 
@@ -30,6 +32,7 @@ struct BackgroundLayer {
 class Background : public Behaviour {
   public:
     std::vector<BackgroundLayer> backgroundLayers;
+    SpriteRef sky;  // "" keeps the camera's
     Vec3 camStartPos;
     Ref<GameObject> staticBackground;
     float defaultCamSize = 0;

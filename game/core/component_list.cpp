@@ -20,6 +20,7 @@
 #include "game/gameplay/enemy_manager.hpp"
 #include "game/gameplay/platform.hpp"
 #include "game/gameplay/rotate_object.hpp"
+#include "game/gameplay/shield_guard.hpp"
 #include "game/gameplay/spear.hpp"
 #include "game/gameplay/spear_manager.hpp"
 #include "game/gameplay/tutorial.hpp"
@@ -69,6 +70,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<CoinPickup>("CoinPickup");
     r.Add<Platform>("Platform");
     r.Add<RotateObject>("RotateObject");
+    r.Add<ShieldGuard>("ShieldGuard");
     r.Add<Tutorial>("Tutorial");
     // Camera and scenery
     r.Add<CameraMovement>("CameraMovement");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "tests/game/camera/presentation_fixture.hpp"
 
@@ -38,6 +39,21 @@ TEST_F(BackgroundTest, BackdropSpansTheViewAtAnyZoomAndAfterAResize) {
         EXPECT_NEAR(BackdropScale().x, 10.f * c.width / c.height / 2 * zoom, 1e-4f) << c.width;
         EXPECT_NEAR(BackdropScale().y, 10.f * zoom, 1e-4f) << c.width;
     }
+}
+
+// A scenery's own sky (1 x 4 units) replaces the camera's backdrop and is fitted in its place.
+class OwnSkyTest : public PresentationTest {};
+
+TEST_F(OwnSkyTest, ASceneryWithASkyOfItsOwnHangsItOnTheCamera) {
+    OpenLevel();
+    t.world.Find("Scenery")->GetComponent<Background>()->sky = {"sky_test"};
+    movement().SetEnabled(false);
+    t.Frames(1);
+    GameObject* backdrop = camera().gameObject().Find("StaticBackground");
+    EXPECT_EQ(backdrop->GetComponent<SpriteRenderer>()->sprite.assetName, "sky_test");
+    const float zoom = camera().orthographicSize / 5;
+    EXPECT_NEAR(backdrop->transform.localScale.x, 10.f * 1280 / 720 / 1 * zoom, 1e-4f);
+    EXPECT_NEAR(backdrop->transform.localScale.y, 10.f / 4 * zoom, 1e-4f);
 }
 
 TEST_F(BackgroundTest, LayersShiftAgainstTheCameraByTheirParallax) {
