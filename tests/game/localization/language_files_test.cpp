@@ -136,8 +136,9 @@ TEST(LanguageFiles, EveryKeyAScreenShowsExists) {
     std::set<std::pair<std::string, std::string>> used;
     for (const char* folder : {"scenes", "prefabs"})
         for (const auto& entry : fs::directory_iterator(kAssets / folder))
-            KeysIn(json::parse(Read(entry.path())),
-                   std::string(folder) + "/" + entry.path().filename().string(), used);
+            if (entry.path().extension() == ".json")
+                KeysIn(json::parse(Read(entry.path())),
+                       std::string(folder) + "/" + entry.path().filename().string(), used);
     ASSERT_FALSE(used.empty());
     for (const auto& [key, file] : used) {
         if (key == "priseWords") continue;  // takes only the font; its text comes from code
