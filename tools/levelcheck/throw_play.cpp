@@ -5,8 +5,10 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/camera/camera_movement.hpp"
 #include "game/gameplay/spear.hpp"
 #include "game/gameplay/spear_manager.hpp"
 #include "game/level/level_manager.hpp"
@@ -32,6 +34,14 @@ float LowestPoint(const LevelManager& lm) {
     return lowest;
 }
 
+// A drag held while the intro still zooms aims elsewhere than the same drag once the view
+// is still, so a throw waits for the zoom too: then the drag reported plays back alike.
+bool ViewSettled(const LevelManager& lm) {
+    const CameraMovement* camera =
+        lm.cam ? lm.cam->gameObject().GetComponent<CameraMovement>() : nullptr;
+    return !camera || camera->allowSwipe;
+}
+
 std::string StuckIn(const GameObject& spear) {
     const Spear* s = spear.GetComponent<Spear>();
     const GameObject* marker = s ? s->spearParent.get() : nullptr;
@@ -42,7 +52,7 @@ std::string StuckIn(const GameObject& spear) {
 bool ReadyToThrow(const LevelManager* lm) {
     const SpearManager* sm = lm ? lm->sm.get() : nullptr;
     return sm && sm->spear && !lm->gameOver && !lm->tryingAgain && !sm->shot && !sm->reseting &&
-           !sm->swiping && !sm->holding;
+           !sm->swiping && !sm->holding && ViewSettled(*lm);
 }
 
 bool WaitUntilReady(LevelSession& session, double limitSeconds) {

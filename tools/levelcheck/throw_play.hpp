@@ -27,7 +27,8 @@ struct ThrowResult {
     std::string lost;          // why it did not rest
 };
 
-// The thrower has a spear in hand and may aim: the camera is home, no retry is running.
+// The thrower has a spear in hand and may aim: the camera is home and its intro zoom
+// has settled, no retry is running.
 bool ReadyToThrow(const LevelManager* level);
 // Runs frames until the thrower has a spear in hand and may aim (the camera is home and
 // no retry is running). False once the level is over or after `limitSeconds`.
