@@ -41,7 +41,7 @@ foreach(i 0 1 2)
 endforeach()
 
 run_game(${WORK}/menu.json ${data} --frames 300)
-set(stage MainMenuUI/Levels/Holder/LevelSelection/Stage1/Levels)
+set(stage MainMenuManager/MainMenuUI/Levels/Holder/LevelSelection/Stage1/Levels)
 foreach(n 1 2 3)
     object_json(star ${WORK}/menu.json ${stage}/Level${n}/Info/Star3)
     string(JSON sprite GET "${star}" components 1 sprite)
