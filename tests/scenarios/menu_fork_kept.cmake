@@ -11,10 +11,11 @@ set(dump ${WORK}/played.json)
 run_twice(${dump} ${WORK}/data --scene Level_1 --frames 1320
           --input ${SOURCE}/scenarios/menu_fork_kept.json)
 set(data ${WORK}/data-1)
-# Level_1's coin (5) and the promo code's 1000, less the fork's price in the catalogue.
+# Level_1's coin and the promo code's 1000, less the fork's price in the catalogue.
+coin_reward(coin)
 file(READ ${ASSETS}/items/items.json catalogue)
 string(JSON fork GET "${catalogue}" items 1 price)
-math(EXPR coins "1005 - ${fork}")
+math(EXPR coins "1000 + ${coin} - ${fork}")
 
 foreach(pair "Coins=${coins}" "SuperCoins=0" "spearTip=1_fork" "DaysInRow=1")
     string(REPLACE "=" ";" kv ${pair})
