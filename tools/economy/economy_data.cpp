@@ -54,6 +54,10 @@ std::vector<const T*> ComponentsIn(const std::vector<Tree>& roots) {
     return found;
 }
 
+// The pointers would outlive the objects they point into.
+template <typename T>
+std::vector<const T*> ComponentsIn(std::vector<Tree>&& roots) = delete;
+
 class Reader {
   public:
     Reader(World& world, std::string& error) : world_(world), error_(error) {}
@@ -102,7 +106,8 @@ void ReadLevels(Economy& e, Reader& read) {
             std::from_chars(digits, name.data() + name.size(), number).ec != std::errc())
             continue;
         LevelCoins level{number, 0, 0};
-        for (const CoinPickup* coin : ComponentsIn<CoinPickup>(read.Scene(name))) {
+        const std::vector<Tree> scene = read.Scene(name);
+        for (const CoinPickup* coin : ComponentsIn<CoinPickup>(scene)) {
             ++level.coins;
             level.value += coin->reward;
         }
@@ -155,7 +160,8 @@ void ReadPacks(Economy& e, Reader& read) {
 }
 
 void ReadMenuVideos(Economy& e, Reader& read) {
-    for (const AdsManager* ads : ComponentsIn<AdsManager>(read.Scene("LaunchScene")))
+    const std::vector<Tree> launch = read.Scene("LaunchScene");
+    for (const AdsManager* ads : ComponentsIn<AdsManager>(launch))
         e.menuVideoCoins = ads->rewardedAds;
 }
 
