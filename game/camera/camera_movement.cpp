@@ -29,7 +29,7 @@ constexpr float kFollowOvershoot = 50;
 constexpr float kHighestCameraY = 100;
 
 float AspectOf(int width, int height) {
-    return width > 0 && height > 0 ? float(width) / float(height) : AspectFraming::kReferenceAspect;
+    return width > 0 && height > 0 ? float(width) / float(height) : ScreenFraming::kReferenceAspect;
 }
 
 bool Approximately(float a, float b) {
@@ -137,12 +137,12 @@ void CameraMovement::CalculateCameraBounds() {
 
 Bounds CameraMovement::HomeView(int width, int height) const {
     const float aspect = AspectOf(width, height);
-    return AspectFraming::View(framing_.Home(aspect), framing_.DefaultSize(aspect), aspect);
+    return ScreenFraming::View(framing_.Home(aspect), framing_.DefaultSize(aspect), aspect);
 }
 
 Bounds CameraMovement::StartView(int width, int height) const {
     const float aspect = AspectOf(width, height);
-    return AspectFraming::View(framing_.StartPosition(aspect), framing_.StartSize(aspect), aspect);
+    return ScreenFraming::View(framing_.StartPosition(aspect), framing_.StartSize(aspect), aspect);
 }
 
 Vec2 CameraMovement::SwipeRange(int width, int height) const {

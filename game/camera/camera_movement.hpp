@@ -9,7 +9,7 @@
 // Every position written keeps the camera at depth 0.
 //
 // The scene's size, y, startPos, startSize and mapLimits are set for a 16:9 screen; the
-// framing for the screen's real shape is derived from them (aspect_framing.hpp) on
+// framing for the screen's real shape is derived from them (screen_framing.hpp) on
 // creation and again whenever the screen changes size, so endPos, defaultSize,
 // cameraBounds, cameraOffset.x and mapLimits hold the values for the current screen.
 #include "engine/math/vec.hpp"
@@ -17,7 +17,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
-#include "game/camera/aspect_framing.hpp"
+#include "game/camera/screen_framing.hpp"
 
 namespace vh {
 
@@ -93,7 +93,7 @@ class CameraMovement : public Behaviour {
     Vec2 Position() const { return transform().Position().xy(); }
     void SetPosition(Vec2 p) { transform().SetPosition(Vec3{p, 0}); }
 
-    AspectFraming framing_;  // the scene's values, captured on creation
+    ScreenFraming framing_;  // the scene's values, captured on creation
     Ref<LevelManager> levelController_;
     float laidOutAspect_ = 0;  // the screen shape the fields were derived for
 };

@@ -151,7 +151,7 @@ class SceneryCoverageTest : public ::testing::TestWithParam<std::tuple<std::stri
         return all;
     }
     Bounds View() {
-        return AspectFraming::View(cameraPos(), camera().orthographicSize, screen.aspect());
+        return ScreenFraming::View(cameraPos(), camera().orthographicSize, screen.aspect());
     }
 
     // What the pictured scene covers without holes: a strip with the fills below it is

@@ -1,25 +1,25 @@
-#include "game/camera/aspect_framing.hpp"
+#include "game/camera/screen_framing.hpp"
 
 #include <algorithm>
 
 namespace vh {
 
-float AspectFraming::Zoom(float aspect) const {
+float ScreenFraming::Zoom(float aspect) const {
     return aspect > 0 ? std::max(1.f, kReferenceAspect / aspect) : 1;
 }
 
-Vec2 AspectFraming::Home(float aspect) const {
+Vec2 ScreenFraming::Home(float aspect) const {
     const float s = DefaultSize(aspect);
     return {s * aspect + kHomeLeftEdge, y + s - size};
 }
 
-Vec2 AspectFraming::StartPosition(float aspect) const {
+Vec2 ScreenFraming::StartPosition(float aspect) const {
     // Taller than at 16:9 by the zoom, on the same bottom edge, which never lies below
     // the home view's.
     return {startPos.x, std::max(startPos.y, y) + StartSize(aspect) - size};
 }
 
-Vec2 AspectFraming::SwipeLimits(float aspect) const {
+Vec2 ScreenFraming::SwipeLimits(float aspect) const {
     // The scene's limits say which world x the view's edges reach at 16:9.
     const float referenceHalfWidth = size * kReferenceAspect;
     const float halfWidth = DefaultSize(aspect) * aspect;
@@ -28,12 +28,12 @@ Vec2 AspectFraming::SwipeLimits(float aspect) const {
             std::max(mapLimits.y + referenceHalfWidth - halfWidth, home)};
 }
 
-float AspectFraming::SwipeUnitsPerPixel(float swipeSpeed, float aspect, int screenHeight) const {
+float ScreenFraming::SwipeUnitsPerPixel(float swipeSpeed, float aspect, int screenHeight) const {
     if (screenHeight <= 0) return swipeSpeed;
     return swipeSpeed * Zoom(aspect) * kReferenceHeight / float(screenHeight);
 }
 
-Bounds AspectFraming::View(Vec2 centre, float orthographicSize, float aspect) {
+Bounds ScreenFraming::View(Vec2 centre, float orthographicSize, float aspect) {
     const Vec2 half{orthographicSize * aspect, orthographicSize};
     return {centre - half, centre + half};
 }

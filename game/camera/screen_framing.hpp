@@ -10,7 +10,7 @@
 
 namespace vh {
 
-struct AspectFraming {
+struct ScreenFraming {
     static constexpr float kReferenceAspect = 16.f / 9;
     static constexpr float kHomeLeftEdge = -8;
     // Swipe speeds are set for a screen this many pixels high.
