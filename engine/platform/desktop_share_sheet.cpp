@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/web_page.hpp"
 
 namespace vh {
 namespace {
@@ -35,15 +36,20 @@ std::string DesktopShareSheet::PictureFile(const std::string& requested) {
 
 void DesktopShareSheet::ShareScreenshot(const ShareRequest& request) {
     std::string picture = "no picture";
+    std::string pictureFile;
     if (!folder_.empty() && capture_) {
         std::string name = PictureFile(request.pictureName);
         if (!request.pictureName.empty() && name != request.pictureName &&
             name != request.pictureName + ".png")
             Log::Warning("Share: picture name is not a plain file name; using " + name);
         std::string file = (folder_ / name).string();
-        if (capture_(file)) picture = "picture " + file;
+        if (capture_(file)) {
+            picture = "picture " + file;
+            pictureFile = file;
+        }
     }
     std::string text = ClipboardText(request);
+    WebPage::Share(pictureFile, text);
     bool copied = SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
     Log::Info("Shared: " + picture + "; text " +
               (copied ? "copied to the clipboard" : "not copied (no clipboard in this run)") +

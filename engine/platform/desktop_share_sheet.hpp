@@ -1,7 +1,8 @@
 #pragma once
 // The share sheet on the desktop: the picture of the screen goes into the data folder as
 // a PNG (the request's plain file name, or "share.png" when it names anything else) and
-// the text onto the clipboard; a log line names the file.
+// the text onto the clipboard; a log line names the file. In a browser both also go to the
+// browser's share sheet (WebPage::Share).
 #include <filesystem>
 #include <functional>
 

@@ -1,8 +1,9 @@
 #include "engine/platform/file_request.hpp"
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
+
+#include "engine/platform/background_task.hpp"
 
 namespace vh {
 namespace {
@@ -18,7 +19,7 @@ bool FileRequest::Deterministic() {
 
 std::shared_ptr<FileRequest> FileRequest::Start(const std::string& path) {
     auto request = std::make_shared<FileRequest>();
-    request->future_ = std::async(std::launch::async, [path] {
+    request->future_ = StartInBackground([path] {
         Result r;
         std::ifstream in(path, std::ios::binary);
         if (!in) {
@@ -35,8 +36,7 @@ std::shared_ptr<FileRequest> FileRequest::Start(const std::string& path) {
 
 bool FileRequest::isDone() {
     if (done_) return true;
-    if (!g_deterministic && future_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return false;
+    if (!g_deterministic && !BackgroundTaskFinished(future_)) return false;
     Result r = future_.get();
     text_ = std::move(r.text);
     error_ = std::move(r.error);

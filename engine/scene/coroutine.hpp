@@ -13,7 +13,18 @@
 //
 // Write sequences as member functions (or free functions taking what they need by
 // value): a lambda's captures die with the lambda object, not with the sequence.
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// An older libc++ (emscripten 3.1's) has only the coroutine TS's names; clang takes them.
+#include <experimental/coroutine>
+namespace std {
+using experimental::coroutine_handle;
+using experimental::noop_coroutine;
+using experimental::suspend_always;
+using experimental::suspend_never;
+}  // namespace std
+#endif
 #include <functional>
 #include <type_traits>
 #include <utility>

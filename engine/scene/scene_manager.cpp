@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/background_task.hpp"
 #include "engine/scene/world.hpp"
 
 namespace vh {
@@ -25,7 +26,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     if (source_) {
         const SceneSource* source = source_;
         pending_.back().parse =
-            std::async(std::launch::async, [source, name] { return source->Parse(name); }).share();
+            StartInBackground([source, name] { return source->Parse(name); }).share();
     }
     return op;
 }
@@ -101,9 +102,7 @@ bool SceneManager::Advance(Pending& p) {
             p.op->isDone = true;
             return true;
         }
-        bool ready = deterministic_ ||
-                     p.parse.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (!ready) return false;
+        if (!deterministic_ && !BackgroundTaskFinished(p.parse)) return false;
         p.parse.wait();
         p.parsed = true;
         p.op->progress = 0.9f;

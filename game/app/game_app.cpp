@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <memory>
 
+#include "engine/platform/frame_loop.hpp"
 #include "game/app/game_session.hpp"
 #include "game/app/start_check.hpp"
 
@@ -27,13 +29,16 @@ int RunGame(int argc, char** argv) {
         return 2;
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    int code = 0;
-    {
-        GameSession session(*options);
-        code = session.Run();
-    }
-    SDL_Quit();
-    return code;
+    // The frame loop may outlive this call (in a browser), so the session lives on the heap.
+    auto session = std::make_shared<GameSession>(*options);
+    GameSession* running = session.get();
+    return FrameLoop::Run([running] { return running->RunFrame(); },
+                          [session]() mutable {
+                              int code = session->Finish();
+                              session.reset();
+                              SDL_Quit();
+                              return code;
+                          });
 }
 
 }  // namespace vh

@@ -16,7 +16,9 @@
 #include "engine/platform/clock.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/file_request.hpp"
+#include "engine/platform/frame_loop.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/platform/web_page.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/app/input_actions.hpp"
@@ -33,11 +35,11 @@ namespace vh {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-// A headless run reads a clock that stands still, so that runs repeat exactly: at noon
-// of 1 January 2025 unless --clock pins it elsewhere or shifts it from there.
+// A headless or repeatable run reads a clock that stands still, so that runs repeat
+// exactly: at noon of 1 January 2025 unless --clock pins it elsewhere or shifts it.
 Clock::Setting RunClock(const RunOptions& options) {
     Clock::Setting clock = options.clock.value_or(Clock::Setting{});
-    if (options.headless && !clock.pinned)
+    if (options.fixedFrames() && !clock.pinned)
         clock = {true, *Clock::TicksOf(2025, 1, 1, 12, 0, 0) + clock.ticks};
     return clock;
 }
@@ -81,9 +83,9 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     world_->time.fixedDeltaTime = config.fixedStep;
     library_.MakeCurrent();
     world_->scenes().SetSource(&library_);
-    world_->scenes().SetDeterministic(options_.headless);
-    FileRequest::SetDeterministic(options_.headless);
-    if (options_.headless) Random::Seed(1);
+    world_->scenes().SetDeterministic(options_.fixedFrames());
+    FileRequest::SetDeterministic(options_.fixedFrames());
+    if (options_.fixedFrames()) Random::Seed(1);
 
     InstallSystems();
     frontEnd_ = CreateFrontEnd(
@@ -130,13 +132,15 @@ GameSession::~GameSession() {
 }
 
 void GameSession::ChangeSceneWhenMenuReady() {
-    if (sceneRequested_ || options_.scene.empty()) return;
+    if (menuReadySeen_) return;
     GameManager* gm = GameManager::gm.get();
     bool menuReady = gm && gm->menuLoaded && gm->mm && !SceneLoadingManager::loading &&
                      !world_->scenes().GetSceneByName("LoadingScene");
     if (!menuReady) return;
-    sceneRequested_ = true;
-    SceneLoadingManager::LoadScene(options_.scene);
+    // The moment the player can first use the menu (the browser test times it).
+    Log::Info("Main menu ready at frame " + std::to_string(frame_));
+    menuReadySeen_ = true;
+    if (!options_.scene.empty()) SceneLoadingManager::LoadScene(options_.scene);
 }
 
 void GameSession::Step() {
@@ -148,34 +152,33 @@ void GameSession::Advance(float delta) {
     script_.Apply(frame_, *world_);
     world_->Frame(delta);
     prefs_->Commit();  // what this frame set survives the game being killed from now on
+    WebPage::EndOfFrame();
     frontEnd_->Present(*world_);
     ChangeSceneWhenMenuReady();
 }
 
-int GameSession::Run() {
-    Uint64 last = SDL_GetPerformanceCounter();
+bool GameSession::RunFrame() {
+    if (options_.frames >= 0 && frame_ >= options_.frames) return false;
+    if (!frontEnd_->PumpEvents(world_->input)) return false;
+    const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
-    while (options_.frames < 0 || frame_ < options_.frames) {
-        if (!frontEnd_->PumpEvents(world_->input)) break;
-        float delta = kHeadlessFrame;
-        if (!options_.headless) {
-            Uint64 now = SDL_GetPerformanceCounter();
-            delta = float(double(now - last) / frequency);
-            last = now;
-            // A hitch (a dragged window, a breakpoint) is not replayed as one huge frame.
-            delta = std::min(delta, 0.1f);
-        }
-        Advance(delta);
-        if (Application::QuitRequested()) break;
-        if (!options_.headless) {
-            int target = Application::Display().targetFrameRate;
-            if (target > 0) {
-                double spent = double(SDL_GetPerformanceCounter() - last) / frequency;
-                double wait = 1.0 / target - spent;
-                if (wait > 0) SDL_Delay(Uint32(wait * 1000));
-            }
-        }
+    float delta = kHeadlessFrame;
+    if (!options_.fixedFrames()) {
+        if (lastFrameStart_ == 0) lastFrameStart_ = start;
+        delta = float(double(start - lastFrameStart_) / frequency);
+        // A hitch (a dragged window, a breakpoint) is not replayed as one huge frame.
+        delta = std::min(delta, 0.1f);
     }
+    lastFrameStart_ = start;
+    Advance(delta);
+    if (Application::QuitRequested()) return false;
+    if (!options_.headless)
+        FrameLoop::Pace(Application::Display().targetFrameRate,
+                        double(SDL_GetPerformanceCounter() - start) / frequency);
+    return true;
+}
+
+int GameSession::Finish() {
     script_.ReportUnplayed(frame_);
     if (!options_.screenshotFile.empty()) frontEnd_->SaveScreenshot(options_.screenshotFile);
     const bool dumped = WriteDump();

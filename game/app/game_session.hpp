@@ -1,6 +1,8 @@
 #pragma once
 // One run of the game: data and assets folders, the player's settings, the world with
 // its scenes, the front end, and the frame loop (fixed 1/60 s frames when headless).
+#include <SDL_stdinc.h>
+
 #include <memory>
 
 #include "engine/platform/desktop_notifications.hpp"
@@ -20,9 +22,12 @@ class GameSession {
     explicit GameSession(RunOptions options);
     ~GameSession();
 
-    // Runs frames until the frame limit, the game quits or the window closes.
-    // Returns the process exit code.
-    int Run();
+    // One frame with its real-time delta (fixed when headless or repeatable), paced to the
+    // target frame rate; false once the run is over (the frame limit, the game quit or the
+    // window closed), and nothing is done then.
+    bool RunFrame();
+    // The end of the run (unplayed input reported, screenshot, dump): the exit code.
+    int Finish();
     // One frame, as Run does it (for tests and tools).
     void Step();
 
@@ -33,6 +38,7 @@ class GameSession {
   private:
     void InstallSystems();
     void Advance(float realDelta);
+    // Once the main menu is first ready: logs it and changes to the --scene asked for.
     void ChangeSceneWhenMenuReady();
     bool WriteDump();
 
@@ -47,7 +53,8 @@ class GameSession {
     std::unique_ptr<DesktopServices> services_;
     InputScript script_;
     long long frame_ = 0;
-    bool sceneRequested_ = false;
+    Uint64 lastFrameStart_ = 0;  // performance counter; 0 before the first frame
+    bool menuReadySeen_ = false;
 };
 
 // The platform's per-user folder for the game, created when missing.

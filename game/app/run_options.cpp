@@ -5,7 +5,8 @@
 namespace vh {
 
 const char* RunOptionsUsage() {
-    return "usage: vornhold [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
+    return "usage: vornhold [--headless] [--repeatable] [--data-dir DIR] [--assets DIR]\n"
+           "                [--scene NAME]\n"
            "                [--frames N] [--input FILE] [--dump FILE|-] [--screenshot FILE]\n"
            "                [--clock YYYY-MM-DDTHH:MM[:SS] | +N(d|h|m|s) | -N(d|h|m|s)]\n";
 }
@@ -25,6 +26,8 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--repeatable") {
+            o.repeatable = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

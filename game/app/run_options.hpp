@@ -1,6 +1,6 @@
 #pragma once
 // Command line of the game binary:
-//   vornhold [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--frames N]
+//   vornhold [--headless] [--repeatable] [--data-dir DIR] [--assets DIR] [--scene NAME] [--frames N]
 //            [--input FILE] [--dump FILE|-] [--screenshot FILE] [--clock TIME]
 #include <optional>
 #include <string>
@@ -12,6 +12,10 @@ namespace vh {
 
 struct RunOptions {
     bool headless = false;
+    // Fixed 1/60 s frames, a clock that stands still, seeded random numbers and loads that
+    // finish at their first poll, as in a headless run, but with the window and sound: the
+    // same script plays the same frames on screen (the browser test compares them).
+    bool repeatable = false;
     std::string dataDir;    // "" = the platform's per-user folder
     std::string assetsDir;  // "" = "assets" next to the binary
     std::string scene;      // changed to once the main menu is ready
@@ -22,6 +26,8 @@ struct RunOptions {
     // The local clock for the run: pinned at a moment or the real one shifted.
     std::optional<Clock::Setting> clock;
     bool help = false;
+
+    bool fixedFrames() const { return headless || repeatable; }
 };
 
 // Parses argv; on a bad argument returns nothing and fills error.

@@ -1,0 +1,164 @@
+// The page around the game: the data folder in IndexedDB, the back gesture as the game's
+// back key, full screen on the first tap, the share sheet, and the run's options from the
+// address (the same as the game's command line, for tests: ?scene=Level_1&input=script.json
+// &repeatable&frames=900&dump&screenshot).
+'use strict';
+
+(function () {
+  const DATA_FOLDER = '/vornhold';
+  const INPUT_FILE = '/tmp/input.json';
+  const DUMP_FILE = '/tmp/dump.json';
+  const SCREENSHOT_FILE = '/tmp/screenshot.png';
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('canvas');
+
+  function gameArguments() {
+    const args = ['--data-dir', DATA_FOLDER];
+    if (params.has('repeatable')) args.push('--repeatable');
+    for (const name of ['scene', 'frames', 'clock']) {
+      if (params.get(name)) args.push('--' + name, params.get(name));
+    }
+    if (params.get('input')) args.push('--input', INPUT_FILE);
+    if (params.has('dump')) args.push('--dump', DUMP_FILE);
+    if (params.has('screenshot')) args.push('--screenshot', SCREENSHOT_FILE);
+    return args;
+  }
+
+  // IndexedDB writes one transaction per sync; a change made while one runs waits for it.
+  let syncing = false;
+  let syncAgain = false;
+  function persist() {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error) console.warn('Saving the data folder failed: ' + error);
+      window.vornholdSaves = (window.vornholdSaves || 0) + 1;
+      if (syncAgain) {
+        syncAgain = false;
+        persist();
+      }
+    });
+  }
+
+  function restoreDataFolder() {
+    FS.mkdir(DATA_FOLDER);
+    FS.mount(IDBFS, {}, DATA_FOLDER);
+    Module.addRunDependency('data-folder');
+    FS.syncfs(true, (error) => {
+      if (error) console.warn('The saved data folder cannot be read: ' + error);
+      Module.removeRunDependency('data-folder');
+    });
+  }
+
+  function fetchInputScript() {
+    const address = params.get('input');
+    if (!address) return;
+    Module.addRunDependency('input-script');
+    fetch(address)
+      .then((response) => (response.ok ? response.text() : Promise.reject(response.status)))
+      .then((text) => FS.writeFile(INPUT_FILE, text))
+      .catch((error) => console.warn('Input script ' + address + ' not read: ' + error))
+      .finally(() => Module.removeRunDependency('input-script'));
+  }
+
+  function share(pictureFile, text) {
+    let files = [];
+    if (pictureFile) {
+      const bytes = FS.readFile(pictureFile);
+      const name = pictureFile.split('/').pop();
+      files = [new File([bytes], name, { type: 'image/png' })];
+    }
+    if (navigator.share && (!files.length || (navigator.canShare && navigator.canShare({ files })))) {
+      navigator.share({ text, files }).catch(() => {});
+      return;
+    }
+    if (files.length) {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(files[0]);
+      link.download = files[0].name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }
+    if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+  }
+
+  // The back gesture leaves a page; one entry of our own is always there for it to take.
+  function keepBackInGame() {
+    history.pushState({ vornhold: true }, '');
+    window.addEventListener('popstate', () => {
+      history.pushState({ vornhold: true }, '');
+      if (Module._vornhold_back) Module._vornhold_back();
+    });
+  }
+
+  // Browsers start sound only after a tap or a key. SDL asks the runtime for this helper,
+  // which emscripten 3.1 does not have yet: the context resumes at the first such event.
+  window.autoResumeAudioContext = (context) => {
+    const resume = () => {
+      if (context.state === 'suspended') context.resume();
+      for (const event of ['keydown', 'mousedown', 'touchend']) window.removeEventListener(event, resume, true);
+    };
+    for (const event of ['keydown', 'mousedown', 'touchend']) window.addEventListener(event, resume, true);
+  };
+
+  // Browsers allow full screen only after a tap.
+  function fullScreenOnFirstTap() {
+    const enter = () => {
+      window.removeEventListener('pointerup', enter);
+      const root = document.documentElement;
+      if (!document.fullscreenElement && root.requestFullscreen && matchMedia('(pointer: coarse)').matches) {
+        root.requestFullscreen({ navigationUI: 'hide' })
+          .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+          .catch(() => {});
+      }
+    };
+    window.addEventListener('pointerup', enter);
+  }
+
+  const progress = document.getElementById('progress');
+  window.vornholdLog = [];
+  window.Module = {
+    canvas,
+    arguments: gameArguments(),
+    preRun: [restoreDataFolder, fetchInputScript],
+    vornholdPersist: persist,
+    vornholdShare: share,
+    vornholdEnded: (code) => {
+      window.vornholdExitCode = code;
+      if (params.has('frames')) return;  // a test's run, whose last frame stays in view
+      const ended = document.getElementById('ended');
+      ended.style.display = 'flex';
+      ended.addEventListener('click', () => location.reload());
+    },
+    print: (line) => {
+      window.vornholdLog.push(line);
+      console.log(line);
+    },
+    printErr: (line) => {
+      window.vornholdLog.push(line);
+      console.warn(line);
+    },
+    setStatus: (text) => {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+      if (m) {
+        progress.max = Number(m[2]);
+        progress.value = Number(m[1]);
+      }
+    },
+    onRuntimeInitialized: () => {
+      document.getElementById('loading').style.display = 'none';
+      canvas.focus();
+    },
+    vornholdFrameTimes: [],
+    vornholdFrameDone: (ms) => { const t = window.Module.vornholdFrameTimes; if (t.length < 100000) t.push(ms); },
+    // Read by tests: the files a run with dump or screenshot leaves behind.
+    readDump: () => FS.readFile(DUMP_FILE, { encoding: 'utf8' }),
+    readScreenshot: () => FS.readFile(SCREENSHOT_FILE),
+  };
+  keepBackInGame();
+  fullScreenOnFirstTap();
+})();

@@ -1,0 +1,221 @@
+// The web build in headless Chromium, as a player on a phone would meet it: the page reaches
+// the main menu; a throw by touch wins Level_1; after a reload level 2 is open and the coin
+// stays collected; a frame matches the desktop build's headless screenshot of the same frame.
+// Budgets are measured and printed: load to the main menu, the compressed download, a level
+// frame's own work.
+// Usage: node tests/web/web_test.mjs SITE_DIR DESKTOP_BINARY OUT_DIR (from the source folder)
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { startServer } from '../../tools/web/serve.mjs';
+
+const [siteDir, desktop, outDir] = process.argv.slice(2).map((p) => resolve(p));
+const require = createRequire(join(resolve('build/web/node'), 'package.json'));
+const { chromium } = require('playwright-core');
+const SCENARIOS = resolve('tests/scenarios');
+const THROW_SCRIPT = 'level1_hit.json';
+const PHONE = { width: 780, height: 360, deviceScaleFactor: 3 };  // 2340x1080, 19.5:9
+
+rmSync(outDir, { recursive: true, force: true });
+mkdirSync(outDir, { recursive: true });
+let failures = 0;
+function check(ok, what, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
+  if (!ok) failures++;
+}
+
+// --- The dump: find components and objects as the scenario tests do.
+function* objects(dump) {
+  function* walk(object, path) {
+    const here = path ? `${path}/${object.name}` : object.name;
+    yield [here, object];
+    for (const child of object.children || []) yield* walk(child, here);
+  }
+  for (const scene of dump.scenes) for (const o of scene.objects) yield* walk(o, '');
+}
+function component(dump, type) {
+  for (const [path, o] of objects(dump)) {
+    const c = (o.components || []).find((x) => x.type === type);
+    if (c) return { path, object: o, component: c };
+  }
+  return null;
+}
+function object(dump, wanted) {
+  for (const [path, o] of objects(dump)) if (path === wanted) return o;
+  return null;
+}
+
+// The desktop's headless run of the same frames, for the touch point and the screenshot.
+function desktopRun(args) {
+  const data = join(outDir, 'desktop-data-' + Math.random().toString(36).slice(2));
+  execFileSync(desktop, ['--headless', '--data-dir', data, ...args], { stdio: ['ignore', 'ignore', 'pipe'] });
+  rmSync(data, { recursive: true, force: true });
+}
+
+const chromiumPath = process.env.VORNHOLD_CHROMIUM ||
+  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
+const server = await startServer({ '/': siteDir, '/scenarios/': SCENARIOS, '/web/': resolve('tests/web'), '/out/': outDir });
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+});
+
+async function openPage(context, query) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.log('page error: ' + error.message));
+  const started = Date.now();
+  await page.goto(`${origin}/?${query}`);
+  return { page, started };
+}
+const frameOf = (page) => page.evaluate(() => window.Module.vornholdFrame || 0);
+async function waitForFrame(page, frame) {
+  await page.waitForFunction((n) => (window.Module.vornholdFrame || 0) >= n, frame, { timeout: 120000, polling: 10 });
+}
+async function waitForEnd(page) {
+  await page.waitForFunction(() => window.vornholdExitCode !== undefined, null, { timeout: 180000 });
+  return page.evaluate(() => window.vornholdExitCode);
+}
+const readDump = async (page) => JSON.parse(await page.evaluate(() => window.Module.readDump()));
+async function shot(page, name) {
+  await page.screenshot({ path: join(outDir, name) });
+  console.log(`     screenshot ${join(outDir, name)}`);
+}
+
+try {
+  // --- Budgets: the download, compressed as the server sends it.
+  let download = 0;
+  for (const file of readdirSync(siteDir)) download += gzipSync(readFileSync(join(siteDir, file)), { level: 9 }).length;
+  check(download <= 25 * 1024 * 1024, 'download within 25 MB compressed', `${(download / 1048576).toFixed(1)} MB`);
+
+  // --- A phone held sideways: the main menu, and its load time with the real clock.
+  const phone = await browser.newContext({ viewport: { width: PHONE.width, height: PHONE.height },
+    deviceScaleFactor: PHONE.deviceScaleFactor, isMobile: true, hasTouch: true });
+  {
+    const { page, started } = await openPage(phone, 'input=/web/level_selection.json');
+    await page.waitForFunction(() => window.vornholdLog.some((l) => l.includes('Main menu ready')), null, { timeout: 60000 });
+    const loadMs = Date.now() - started;
+    check(loadMs <= 3000, 'load to the interactive main menu within 3 s', `${loadMs} ms`);
+    await page.waitForTimeout(500);
+    await shot(page, 'phone-main-menu.png');
+    const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    check(size[0] === 2340 && size[1] === 1080, 'canvas at the phone\'s pixels', size.join('x'));
+    await page.waitForFunction(() => window.vornholdLog.some((l) => l.includes('LevelSelection')) || (window.Module.vornholdFrame || 0) > 400, null, { timeout: 60000 });
+    await page.waitForTimeout(1500);
+    await shot(page, 'phone-level-selection.png');
+    await page.close();
+  }
+
+  // --- Level_1 won by a touch: pressed where the desktop's script throws from.
+  const script = JSON.parse(readFileSync(join(SCENARIOS, THROW_SCRIPT), 'utf8'));
+  const throwFrame = script[0].frame;
+  const [dx, dy] = script[0].throw;
+  writeFileSync(join(outDir, 'phone-size.json'), JSON.stringify([{ frame: 1, resize: [2340, 1080] }]));
+  desktopRun(['--scene', 'Level_1', '--frames', String(throwFrame), '--input', join(outDir, 'phone-size.json'),
+              '--dump', join(outDir, 'desktop-aim.json')]);
+  const aim = JSON.parse(readFileSync(join(outDir, 'desktop-aim.json'), 'utf8'));
+  const camera = component(aim, 'Camera');
+  const spear = object(aim, 'SpearManager/Spear');
+  const size = camera.component.orthographicSize;
+  const aspect = 2340 / 1080;
+  const [cx, cy] = camera.object.worldPosition;
+  const [sx, sy] = spear.worldPosition;
+  const touch = { x: (0.5 + (sx + dx - cx) / (2 * size * aspect)) * PHONE.width,
+                  y: (0.5 - (sy + dy - cy) / (2 * size)) * PHONE.height };
+  {
+    const { page } = await openPage(phone, 'repeatable&scene=Level_1&frames=1000&dump');
+    const cdp = await phone.newCDPSession(page);
+    const point = [{ x: touch.x, y: touch.y, id: 1 }];
+    await waitForFrame(page, throwFrame);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
+    const pressed = await frameOf(page);
+    await waitForFrame(page, pressed + 10);
+    await shot(page, 'phone-level1-aiming.png');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    const code = await waitForEnd(page);
+    await shot(page, 'phone-level1-end-screen.png');
+    const dump = await readDump(page);
+    const level = component(dump, 'LevelManager').component;
+    check(code === 0 && level.gameOver && level.tries === 1 && level.score === 2100,
+          'a touch throw wins Level_1 with the first try',
+          `pressed at frame ${pressed} at (${touch.x.toFixed(0)}, ${touch.y.toFixed(0)}); score ${level.score}, tries ${level.tries}, over ${level.gameOver}`);
+    await page.close();
+  }
+
+  // --- A reload: level 2 open, level 3 locked, the coin of Level_1 gone for good.
+  {
+    const { page } = await openPage(phone, 'repeatable&frames=300&dump&input=/web/level_selection.json');
+    await waitForEnd(page);
+    await shot(page, 'phone-reload-level-selection.png');
+    const dump = await readDump(page);
+    const stage = 'MainMenuManager/MainMenuUI/Levels/Holder/LevelSelection/Stage1/Levels';
+    const open = [1, 2, 3].map((n) => object(dump, `${stage}/Level${n}/Info`)?.active);
+    check(open.join() === 'true,true,false', 'after a reload levels 1 and 2 are open, 3 locked', open.join());
+    await page.close();
+  }
+  {
+    const { page } = await openPage(phone, 'repeatable&scene=Level_1&frames=700&dump');
+    await waitForEnd(page);
+    const dump = await readDump(page);
+    const coins = [...objects(dump)].filter(([path]) => /(^|\/)Coin \(1\)$/.test(path));
+    const level = component(dump, 'LevelManager').component;
+    check(coins.length === 0 && level.completed, 'after a reload Level_1 is completed and its coin stays collected',
+          `coins ${coins.length}, completed ${level.completed}`);
+    await page.close();
+  }
+  await phone.close();
+
+  // --- The same frame as the desktop's headless screenshot, at its size.
+  {
+    desktopRun(['--scene', 'Level_1', '--frames', String(throwFrame), '--screenshot', join(outDir, 'desktop-frame.png')]);
+    const desk = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+    const { page } = await openPage(desk, `repeatable&scene=Level_1&frames=${throwFrame}&screenshot`);
+    await waitForEnd(page);
+    const png = await page.evaluate(() => Array.from(window.Module.readScreenshot()));
+    writeFileSync(join(outDir, 'web-frame.png'), Buffer.from(png));
+    const diff = await page.evaluate(async () => {
+      const load = async (url) => createImageBitmap(await (await fetch(url)).blob());
+      const [a, b] = await Promise.all([load('/out/web-frame.png'), load('/out/desktop-frame.png')]);
+      if (a.width !== b.width || a.height !== b.height) return { size: `${a.width}x${a.height} vs ${b.width}x${b.height}` };
+      const pixels = (image) => {
+        const c = new OffscreenCanvas(image.width, image.height);
+        const g = c.getContext('2d');
+        g.drawImage(image, 0, 0);
+        return g.getImageData(0, 0, image.width, image.height).data;
+      };
+      const pa = pixels(a), pb = pixels(b);
+      let sum = 0, far = 0;
+      for (let i = 0; i < pa.length; i += 4) {
+        const d = (Math.abs(pa[i] - pb[i]) + Math.abs(pa[i + 1] - pb[i + 1]) + Math.abs(pa[i + 2] - pb[i + 2])) / 3;
+        sum += d;
+        if (d > 48) far++;
+      }
+      const n = pa.length / 4;
+      return { mean: sum / n, far: far / n };
+    });
+    check(diff.mean !== undefined && diff.mean < 4 && diff.far < 0.02,
+          'frame 600 of Level_1 matches the desktop\'s screenshot',
+          diff.size || `mean difference ${diff.mean.toFixed(2)}/255, ${(100 * diff.far).toFixed(2)}% of pixels far off`);
+
+    // --- A busy level's frames with the real clock: their own work, without compositing.
+    for (const level of ['Level_30', 'Level_60']) {
+      const run = await openPage(desk, `scene=${level}&frames=900`);
+      await waitForEnd(run.page);
+      const times = await run.page.evaluate(() => window.Module.vornholdFrameTimes.slice(-300));
+      times.sort((x, y) => x - y);
+      const median = times[Math.floor(times.length / 2)];
+      const p95 = times[Math.floor(times.length * 0.95)];
+      check(median <= 8, `${level}: a frame's own work within 8 ms`, `median ${median.toFixed(2)} ms, 95th percentile ${p95.toFixed(2)} ms over the last ${times.length} frames`);
+      await run.page.close();
+    }
+    await desk.close();
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(failures ? `${failures} web check(s) failed` : 'web checks passed');
+process.exit(failures ? 1 : 0);
