@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds (warnings are errors) and runs every test through CTest,
-# the unit tests once more in one process in shuffled order.
+# the unit tests once more in one process in shuffled order; then builds the game for the
+# web and tests it in headless Chromium (VORNHOLD_SKIP_WEB=1 leaves that out).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 install_missing_packages
 build_game Release build -DVORNHOLD_WERROR=ON
-cd build
-ctest --output-on-failure -j "${VORNHOLD_JOBS:-$(nproc)}" "$@"
+(cd build && ctest --output-on-failure -j "${VORNHOLD_JOBS:-$(nproc)}" "$@")
+if [ -z "${VORNHOLD_SKIP_WEB:-}" ]; then
+    source tools/web/setup.sh
+    install_web_packages
+    install_playwright
+    build_web
+    node tests/web/web_test.mjs "$VORNHOLD_WEB_DIR/game/site" build/vornhold "$VORNHOLD_WEB_DIR/test-out"
+fi

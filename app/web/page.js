@@ -1,5 +1,5 @@
 // The page around the game: the data folder in IndexedDB, the back gesture as the game's
-// back key, full screen on the first tap, the share sheet, and the run's options from the
+// back key, sound and full screen from a tap, the share sheet, and the run's options from the
 // address (the same as the game's command line, for tests: ?scene=Level_1&input=script.json
 // &repeatable&frames=900&dump&screenshot).
 'use strict';
@@ -95,20 +95,12 @@
     });
   }
 
-  // Browsers start sound only after a tap or a key. SDL asks the runtime for this helper,
-  // which emscripten 3.1 does not have yet: the context resumes at the first such event.
-  window.autoResumeAudioContext = (context) => {
-    const resume = () => {
-      if (context.state === 'suspended') context.resume();
-      for (const event of ['keydown', 'mousedown', 'touchend']) window.removeEventListener(event, resume, true);
-    };
-    for (const event of ['keydown', 'mousedown', 'touchend']) window.addEventListener(event, resume, true);
-  };
-
-  // Browsers allow full screen only after a tap.
-  function fullScreenOnFirstTap() {
-    const enter = () => {
-      window.removeEventListener('pointerup', enter);
+  // Browsers start sound and allow full screen only from a tap (a touch's end) or a key.
+  // SDL resumes its sound at a touch's start, which phones do not count.
+  function onFirstTaps() {
+    const tapped = () => {
+      const audio = window.Module.SDL2 && window.Module.SDL2.audioContext;
+      if (audio && audio.state === 'suspended') audio.resume();
       const root = document.documentElement;
       if (!document.fullscreenElement && root.requestFullscreen && matchMedia('(pointer: coarse)').matches) {
         root.requestFullscreen({ navigationUI: 'hide' })
@@ -116,7 +108,7 @@
           .catch(() => {});
       }
     };
-    window.addEventListener('pointerup', enter);
+    for (const event of ['pointerup', 'touchend', 'keydown']) window.addEventListener(event, tapped, true);
   }
 
   const progress = document.getElementById('progress');
@@ -153,12 +145,18 @@
       document.getElementById('loading').style.display = 'none';
       canvas.focus();
     },
+    // Each frame's work in ms: the game's own (input, physics, behaviours, animation, the
+    // draw list) and the drawing (WebGL calls, which wait for the GPU when it falls behind).
     vornholdFrameTimes: [],
-    vornholdFrameDone: (ms) => { const t = window.Module.vornholdFrameTimes; if (t.length < 100000) t.push(ms); },
+    vornholdFrameDone: (start, end) => {
+      const times = window.Module.vornholdFrameTimes;
+      const updated = window.Module.vornholdUpdated;
+      if (times.length < 100000 && updated >= start) times.push({ update: updated - start, draw: end - updated });
+    },
     // Read by tests: the files a run with dump or screenshot leaves behind.
     readDump: () => FS.readFile(DUMP_FILE, { encoding: 'utf8' }),
     readScreenshot: () => FS.readFile(SCREENSHOT_FILE),
   };
   keepBackInGame();
-  fullScreenOnFirstTap();
+  onFirstTaps();
 })();

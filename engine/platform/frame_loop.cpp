@@ -19,9 +19,9 @@ void BrowserFrame(void* data) {
     auto* loop = static_cast<BrowserLoop*>(data);
     const double start = emscripten_get_now();
     const bool more = loop->frame();
-    // The frame's own work in ms, without the browser's compositing (the page's budgets).
-    EM_ASM({ if (Module.vornholdFrameDone) Module.vornholdFrameDone($0); },
-           emscripten_get_now() - start);
+    // When the frame's work began and ended, in ms (the page's budgets).
+    EM_ASM({ if (Module.vornholdFrameDone) Module.vornholdFrameDone($0, $1); }, start,
+           emscripten_get_now());
     if (more) return;
     emscripten_cancel_main_loop();
     int code = loop->finish();

@@ -45,9 +45,10 @@ EMSCRIPTEN_KEEPALIVE void vornhold_back() {
 }
 
 void WebPage::EndOfFrame() {
-    // Tests on the page wait for a frame by its number.
+    // Tests on the page wait for a frame by its number; the time splits the frame's work
+    // into the game's own and the drawing that follows.
     static int frames = 0;
-    EM_ASM({ Module.vornholdFrame = $0; }, ++frames);
+    EM_ASM({ Module.vornholdFrame = $0; Module.vornholdUpdated = $1; }, ++frames, emscripten_get_now());
     if (!DataFolder::IsSet()) return;
     FolderState now = ReadFolderState();
     if (now == g_persisted) return;

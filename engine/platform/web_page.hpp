@@ -10,7 +10,8 @@ namespace vh {
 
 class WebPage {
   public:
-    // End of a frame: the page learns the frame's number (Module.vornholdFrame), and when
+    // End of a frame's update, before it is drawn: the page learns the frame's number
+    // (Module.vornholdFrame) and when the update ended, and when
     // a file of the data folder changed during it, the folder is written to IndexedDB
     // (one transaction; a reload gets the last one that completed).
     static void EndOfFrame();

@@ -1,8 +1,8 @@
 // The web build in headless Chromium, as a player on a phone would meet it: the page reaches
 // the main menu; a throw by touch wins Level_1; after a reload level 2 is open and the coin
 // stays collected; a frame matches the desktop build's headless screenshot of the same frame.
-// Budgets are measured and printed: load to the main menu, the compressed download, a level
-// frame's own work.
+// The download's compressed size is checked against its budget; load to the main menu and a
+// busy level frame's own work are measured and printed.
 // Usage: node tests/web/web_test.mjs SITE_DIR DESKTOP_BINARY OUT_DIR (from the source folder)
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -24,6 +24,11 @@ let failures = 0;
 function check(ok, what, detail = '') {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${detail ? ': ' + detail : ''}`);
   if (!ok) failures++;
+}
+// Times depend on the machine and its load: they are reported against their budget, and
+// fail nothing.
+function measured(within, what, detail) {
+  console.log(`${within ? 'time' : 'SLOW'} ${what}: ${detail}`);
 }
 
 // --- The dump: find components and objects as the scenario tests do.
@@ -92,13 +97,14 @@ try {
   check(download <= 25 * 1024 * 1024, 'download within 25 MB compressed', `${(download / 1048576).toFixed(1)} MB`);
 
   // --- A phone held sideways: the main menu, and its load time with the real clock.
-  const phone = await browser.newContext({ viewport: { width: PHONE.width, height: PHONE.height },
+  const newPhone = () => browser.newContext({ viewport: { width: PHONE.width, height: PHONE.height },
     deviceScaleFactor: PHONE.deviceScaleFactor, isMobile: true, hasTouch: true });
   {
-    const { page, started } = await openPage(phone, 'input=/web/level_selection.json');
+    const first = await newPhone();
+    const { page, started } = await openPage(first, 'input=/web/level_selection.json');
     await page.waitForFunction(() => window.vornholdLog.some((l) => l.includes('Main menu ready')), null, { timeout: 60000 });
     const loadMs = Date.now() - started;
-    check(loadMs <= 3000, 'load to the interactive main menu within 3 s', `${loadMs} ms`);
+    measured(loadMs <= 3000, 'load to the interactive main menu (budget 3 s)', `${loadMs} ms`);
     await page.waitForTimeout(500);
     await shot(page, 'phone-main-menu.png');
     const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
@@ -106,8 +112,10 @@ try {
     await page.waitForFunction(() => window.vornholdLog.some((l) => l.includes('LevelSelection')) || (window.Module.vornholdFrame || 0) > 400, null, { timeout: 60000 });
     await page.waitForTimeout(1500);
     await shot(page, 'phone-level-selection.png');
-    await page.close();
+    await first.close();
   }
+  // A fresh data folder from here on, with the clock of repeatable runs.
+  const phone = await newPhone();
 
   // --- Level_1 won by a touch: pressed where the desktop's script throws from.
   const script = JSON.parse(readFileSync(join(SCENARIOS, THROW_SCRIPT), 'utf8'));
@@ -135,8 +143,10 @@ try {
     await waitForFrame(page, pressed + 10);
     await shot(page, 'phone-level1-aiming.png');
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    const code = await waitForEnd(page);
+    // Pictures are taken while frames run: a canvas that stopped drawing shows nothing.
+    await waitForFrame(page, 990);
     await shot(page, 'phone-level1-end-screen.png');
+    const code = await waitForEnd(page);
     const dump = await readDump(page);
     const level = component(dump, 'LevelManager').component;
     check(code === 0 && level.gameOver && level.tries === 1 && level.score === 2100,
@@ -148,8 +158,9 @@ try {
   // --- A reload: level 2 open, level 3 locked, the coin of Level_1 gone for good.
   {
     const { page } = await openPage(phone, 'repeatable&frames=300&dump&input=/web/level_selection.json');
-    await waitForEnd(page);
+    await waitForFrame(page, 295);
     await shot(page, 'phone-reload-level-selection.png');
+    await waitForEnd(page);
     const dump = await readDump(page);
     const stage = 'MainMenuManager/MainMenuUI/Levels/Holder/LevelSelection/Stage1/Levels';
     const open = [1, 2, 3].map((n) => object(dump, `${stage}/Level${n}/Info`)?.active);
@@ -205,10 +216,15 @@ try {
       const run = await openPage(desk, `scene=${level}&frames=900`);
       await waitForEnd(run.page);
       const times = await run.page.evaluate(() => window.Module.vornholdFrameTimes.slice(-300));
-      times.sort((x, y) => x - y);
-      const median = times[Math.floor(times.length / 2)];
-      const p95 = times[Math.floor(times.length * 0.95)];
-      check(median <= 8, `${level}: a frame's own work within 8 ms`, `median ${median.toFixed(2)} ms, 95th percentile ${p95.toFixed(2)} ms over the last ${times.length} frames`);
+      const stats = (key) => {
+        const sorted = times.map((t) => t[key]).sort((x, y) => x - y);
+        return { median: sorted[sorted.length >> 1], p95: sorted[Math.floor(sorted.length * 0.95)] };
+      };
+      const update = stats('update'), draw = stats('draw');
+      measured(update.median <= 8, `${level}: a frame's own work (budget 8 ms)`,
+            `game ${update.median.toFixed(2)} ms median (95th percentile ${update.p95.toFixed(2)}), ` +
+            `drawing through the software GPU ${draw.median.toFixed(2)} ms (${draw.p95.toFixed(2)}), ` +
+            `last ${times.length} frames at 1280x720`);
       await run.page.close();
     }
     await desk.close();

@@ -1,7 +1,7 @@
 // Serves the built page on 127.0.0.1, compressed with gzip where the browser takes it.
 // Usage: node tools/web/serve.mjs SITE_DIR [PORT]   (PORT 0 or none: any free port)
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, readdir } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
