@@ -144,7 +144,9 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& e, Input& input, bool& open) {
                 bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             }
-            input.KeyDown(SDL_GetKeyName(e.key.keysym.sym));
+            // A phone's back key (SDL's "AC Back") is the game's back key, as Escape is.
+            input.KeyDown(e.key.keysym.sym == SDLK_AC_BACK ? "Escape"
+                                                           : SDL_GetKeyName(e.key.keysym.sym));
             break;
         default:
             break;
