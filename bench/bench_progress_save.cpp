@@ -88,10 +88,8 @@ void BM_CoinOnTheFrame(benchmark::State& state) {
         levels.Save();
         prefs.Commit();
     }
-    state.PauseTiming();
-    if (journal) journal->Finish();
+    if (journal) journal->Finish();  // outside the timing, which ended with the loop
     vh::SaveJournal::Use(nullptr);
-    state.ResumeTiming();
 }
 BENCHMARK(BM_CoinOnTheFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

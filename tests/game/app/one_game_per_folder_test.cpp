@@ -94,7 +94,12 @@ TEST(OneGamePerFolderTest, ASecondCopyRefusesAndTheLockOfAKilledGameIsTakenOver)
             .find("Vornhold is already running with the data folder " + folder.path().string()),
         std::string::npos)
         << TextOf(logs / "second.txt");
-    EXPECT_EQ(Contents(folder.path()), before) << "the second copy wrote to the folder";
+    const auto after = Contents(folder.path());
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after)
+        if (!before.contains(name) || before.at(name) != bytes) changed.push_back(name);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(changed.empty()) << "the second copy wrote " << testing::PrintToString(changed);
 
     ::kill(first, SIGKILL);
     EXPECT_EQ(ExitCodeOf(first), -SIGKILL);

@@ -186,9 +186,11 @@ TEST_F(SaveKillTest, AKillAtAnySaveEventOrMomentLeavesBalancesAndProgressAgreein
     const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - started);
     ASSERT_EQ(Disagreement(), "");
-    PreferenceStore whole(folder / "preferences.db");
-    ASSERT_LT(whole.GetInt("Coins"), kStartCoins) << "the script bought nothing";
-    ASSERT_GT(whole.GetInt("Stage0Score"), 0) << "the script won nothing";
+    {
+        PreferenceStore whole(folder / "preferences.db");  // closed before the next fork
+        ASSERT_LT(whole.GetInt("Coins"), kStartCoins) << "the script bought nothing";
+        ASSERT_GT(whole.GetInt("Stage0Score"), 0) << "the script won nothing";
+    }
 
     int kills = 0, disagreeing = 0;
     auto check = [&](const std::string& when) {
