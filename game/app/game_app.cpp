@@ -23,9 +23,10 @@ void RefuseSecondCopy(const RunOptions& options) {
                                 ". Close that game first; this one does not start, so that "
                                 "the two do not write over each other's progress.";
     std::cerr << "vornhold: " << message << "\n";
-    if (!options.headless)
+    if (!options.headless &&
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vornhold is already running",
-                                 message.c_str(), nullptr);
+                                 message.c_str(), nullptr) != 0)
+        std::cerr << "vornhold: the message box cannot be shown: " << SDL_GetError() << "\n";
 }
 
 }  // namespace

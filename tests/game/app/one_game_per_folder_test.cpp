@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/platform/data_folder_lock.hpp"
 #include "engine/storage/atomic_file.hpp"
 #include "game/app/game_app.hpp"
@@ -30,6 +31,7 @@ pid_t StartGame(const std::filesystem::path& folder, const std::filesystem::path
     if (child != 0) return child;
     const int out = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(out, STDERR_FILENO);
+    Application::ResetQuit();  // a test before in this process may have quit its game
     std::vector<std::string> args = {"vornhold",      "--headless", "--data-dir",
                                      folder.string(), "--assets",   VORNHOLD_ASSETS_DIR};
     args.insert(args.end(), extra.begin(), extra.end());

@@ -1,11 +1,13 @@
 // A game killed at any instant while it plays and buys leaves a save whose parts agree:
 // every coin marked collected is in the balance, every item owned is paid for, and each
 // stage's score is the sum of its levels' best scores. The child is the whole game run
-// headless on the cooked assets; it is killed before each of its file calls in turn (the
-// save events) and at random moments. VORNHOLD_KILLS=N runs N random kills instead of a
-// handful, and reports how many left a state that disagrees.
+// headless on the cooked assets, playing Level_1, buying three parts and quitting through
+// the back key (a run that ends so has every save in its file); it is killed before each of
+// its file calls in turn (the save events) and at random moments. VORNHOLD_KILLS=N runs N random
+// kills instead of a handful, and reports how many left a state that disagrees.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <thread>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/storage/atomic_file.hpp"
 #include "engine/storage/file_calls.hpp"
 #include "engine/storage/preference_store.hpp"
@@ -31,7 +34,7 @@ namespace {
 
 constexpr int kStartCoins = 5000;
 constexpr int kStartSuperCoins = 10;
-constexpr int kFrames = 1220;  // the script's last purchase is in
+constexpr int kFrames = 1400;  // the script quits through the back key before
 constexpr int kLevelsPerStage = 30;
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
@@ -76,6 +79,7 @@ class KillingFileCalls : public FileCalls {
 // is killed first.
 [[noreturn]] void Play(const std::filesystem::path& folder, int killAtCall) {
     Log::SetEcho(false);
+    Application::ResetQuit();  // a test before in this process may have quit its game
     static KillingFileCalls calls(killAtCall);
     FileCalls::Use(&calls);
     RunOptions options;
@@ -131,11 +135,18 @@ class SaveKillTest : public ::testing::Test {
         return WIFSIGNALED(status);
     }
 
-    // What the next start would load, or a line saying where its parts disagree.
-    std::string Disagreement() {
+    // What the next start would load, or a line saying where its parts disagree. A run
+    // that ended by itself has left every save in its file: nothing to finish.
+    std::string Disagreement(bool finishSaves = true) {
         PreferenceStore store(folder / "preferences.db");
-        // As the next start does first: the saves committed but not written yet go out.
-        SaveJournal(store, folder.path()).Finish();
+        if (finishSaves) SaveJournal(store, folder.path()).Finish();  // as the next start does
+        long long rowsLeft = -1;
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(store.connection(), "SELECT count(*) FROM saves", -1, &count, nullptr);
+        if (sqlite3_step(count) == SQLITE_ROW) rowsLeft = sqlite3_column_int64(count, 0);
+        sqlite3_finalize(count);
+        if (!finishSaves && rowsLeft != 0)
+            return std::to_string(rowsLeft) + " save(s) not written at the end of the run";
         long long coins = kStartCoins, superCoins = kStartSuperCoins;
         std::vector<long long> stageBests(2, 0);
         if (auto bytes = ReadFile(folder / "LevelsData.os")) {
@@ -185,7 +196,7 @@ TEST_F(SaveKillTest, AKillAtAnySaveEventOrMomentLeavesBalancesAndProgressAgreein
     ASSERT_FALSE(RunChild(0, {}));
     const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - started);
-    ASSERT_EQ(Disagreement(), "");
+    ASSERT_EQ(Disagreement(false), "");
     {
         PreferenceStore whole(folder / "preferences.db");  // closed before the next fork
         ASSERT_LT(whole.GetInt("Coins"), kStartCoins) << "the script bought nothing";
