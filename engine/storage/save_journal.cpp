@@ -40,7 +40,10 @@ bool Run(sqlite3* db, const char* sql, auto&& bind) {
 }  // namespace
 
 SaveJournal::SaveJournal(PreferenceStore& store, std::filesystem::path folder)
-    : store_(store), folder_(std::move(folder)) {
+    : store_(store),
+      folder_(std::move(folder)),
+      writer_(store.file().empty() ? std::filesystem::path()
+                                   : std::filesystem::path(store.file().string() + "-wal")) {
     sqlite3* db = store_.connection();
     ready_ = db && sqlite3_exec(db,
                                 "CREATE TABLE IF NOT EXISTS saves (file TEXT PRIMARY KEY NOT "

@@ -3,10 +3,11 @@
 // player's settings. A save waits for the frame's commit of the settings and goes into the
 // same transaction, as a row of the "saves" table beside them; only then is the file
 // written, off the main thread (SaveWriter), and once it is on the disk its row goes in a
-// later commit. So a balance and the save it pays for change together: after a kill at
-// any instant, the next start writes the files whose rows are still there (each as the
-// last commit had it) before anything reads them. Until a file is written, reading it
-// through Unwritten gives what it is to hold.
+// later commit (the settings' log is synced first, so no file gets ahead of its commit).
+// So a balance and the save it pays for change together: after a kill at any instant, the next
+// start writes the files whose rows are still there (each as the last commit had it) before
+// anything reads them. Until a file is written, reading it through Unwritten gives what it is to
+// hold.
 //
 // Main thread only.
 #include <cstdint>

@@ -1,5 +1,8 @@
 #include "engine/storage/save_writer.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,7 +10,8 @@
 
 namespace vh {
 
-SaveWriter::SaveWriter() : thread_([this] { Run(); }) {}
+SaveWriter::SaveWriter(std::filesystem::path syncFirst)
+    : syncFirst_(std::move(syncFirst)), thread_([this] { Run(); }) {}
 
 SaveWriter::~SaveWriter() {
     {
@@ -42,6 +46,15 @@ void SaveWriter::Flush() {
     idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
+void SaveWriter::SyncFirst() const {
+    if (syncFirst_.empty()) return;
+    // A missing log (rollback journal, or none yet) has nothing unsynced.
+    const int fd = ::open(syncFirst_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fdatasync(fd);
+    ::close(fd);
+}
+
 void SaveWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -51,6 +64,7 @@ void SaveWriter::Run() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
+        SyncFirst();
         const bool done =
             job.bytes ? WriteFileAtomically(job.file, *job.bytes) : RemoveFileDurably(job.file);
         lock.lock();

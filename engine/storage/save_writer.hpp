@@ -4,6 +4,9 @@
 // thread that hands them over never waits for the disk. A file handed over again before
 // its write started is written once, with the newer bytes. Whether a write happened is
 // told by its ticket (TakeWritten); a failed one is logged by the write and not told.
+// Before each write, the file given as `syncFirst` (the settings' write-ahead log) is
+// flushed to the disk, so that a save never reaches the disk ahead of the commit it came
+// with, even when the power goes.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -17,7 +20,7 @@ namespace vh {
 
 class SaveWriter {
   public:
-    SaveWriter();
+    explicit SaveWriter(std::filesystem::path syncFirst = {});
     // Writes everything handed over first.
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
@@ -38,7 +41,9 @@ class SaveWriter {
         uint64_t ticket = 0;
     };
     void Run();
+    void SyncFirst() const;
 
+    std::filesystem::path syncFirst_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
