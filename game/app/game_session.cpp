@@ -68,6 +68,11 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     DataFolder::SetRoot(data);
     prefs_ = std::make_unique<PreferenceStore>(data / "preferences.db");
     Preferences::Use(prefs_.get());
+    journal_ = std::make_unique<SaveJournal>(*prefs_, data);
+    if (journal_->ready())
+        SaveJournal::Use(journal_.get());
+    else
+        journal_.reset();
     Clock::Use(RunClock(options_));
     notifications_ = std::make_unique<DesktopNotifications>(prefs_->file());
     Notifications::Use(notifications_.get());
@@ -127,6 +132,10 @@ GameSession::~GameSession() {
     world_.reset();
     Notifications::Use(nullptr);
     services_.reset();
+    // Everything saved is in the data folder before the game ends.
+    if (journal_) journal_->Finish();
+    SaveJournal::Use(nullptr);
+    journal_.reset();
     Preferences::Use(nullptr);
     DataFolder::SetRoot({});
 }
@@ -184,6 +193,12 @@ int GameSession::Finish() {
     const bool dumped = WriteDump();
     if (Application::ExitCode() != 0) return Application::ExitCode();
     return dumped ? 0 : 1;
+}
+
+int GameSession::Run() {
+    while (RunFrame()) {
+    }
+    return Finish();
 }
 
 bool GameSession::WriteDump() {

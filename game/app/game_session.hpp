@@ -10,6 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/serial/scene_library.hpp"
 #include "engine/storage/preference_store.hpp"
+#include "engine/storage/save_journal.hpp"
 #include "game/app/input_script.hpp"
 #include "game/app/run_options.hpp"
 
@@ -28,6 +29,8 @@ class GameSession {
     bool RunFrame();
     // The end of the run (unplayed input reported, screenshot, dump): the exit code.
     int Finish();
+    // Both on the calling thread: frames until the run is over, then its end (tests).
+    int Run();
     // One frame, as Run does it (for tests and tools).
     void Step();
 
@@ -44,6 +47,7 @@ class GameSession {
 
     RunOptions options_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<SaveJournal> journal_;  // the save files, committed with the settings
     std::unique_ptr<DesktopNotifications> notifications_;
     std::unique_ptr<World> world_;
     // Physics, animation, particles, audio: removed and destroyed before the world.
