@@ -128,7 +128,11 @@ bool SaveJournal::HasChanges() {
 
 bool SaveJournal::WriteChanges(sqlite3* db) {
     committing_.clear();
-    for (auto& [file, contents] : kept_) {
+    // Named, not bound: the lambdas below capture them, and clang before 16 (the web
+    // build's) cannot capture a structured binding.
+    for (auto& entry : kept_) {
+        const auto& file = entry.first;
+        auto& contents = entry.second;
         const uint64_t ticket = nextTicket_++;
         const bool stored = Run(
             db, "INSERT OR REPLACE INTO saves (file, ticket, bytes) VALUES (?1, ?2, ?3)",
@@ -144,7 +148,9 @@ bool SaveJournal::WriteChanges(sqlite3* db) {
         if (!stored) return false;
         committing_[file] = {ticket, contents};
     }
-    for (const auto& [file, ticket] : written_) {
+    for (const auto& entry : written_) {
+        const auto& file = entry.first;
+        const auto& ticket = entry.second;
         const bool dropped =
             Run(db, "DELETE FROM saves WHERE file = ?1 AND ticket = ?2", [&](sqlite3_stmt* s) {
                 sqlite3_bind_text(s, 1, file.data(), static_cast<int>(file.size()), SQLITE_STATIC);
