@@ -9,13 +9,17 @@
 
 namespace vh {
 
+// False where the program runs on one thread only (a browser page): code with a thread of
+// its own does that work on the calling thread instead.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kBackgroundThreads = false;
+#else
+inline constexpr bool kBackgroundThreads = true;
+#endif
+
 template <class Work>
 std::future<std::invoke_result_t<Work>> StartInBackground(Work&& work) {
-#ifdef __EMSCRIPTEN__
-    constexpr auto policy = std::launch::deferred;
-#else
-    constexpr auto policy = std::launch::async;
-#endif
+    constexpr auto policy = kBackgroundThreads ? std::launch::async : std::launch::deferred;
     return std::async(policy, std::forward<Work>(work));
 }
 

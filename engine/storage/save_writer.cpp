@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/platform/background_task.hpp"
 #include "engine/storage/atomic_file.hpp"
 
 namespace vh {
 
-SaveWriter::SaveWriter(std::filesystem::path syncFirst)
-    : syncFirst_(std::move(syncFirst)), thread_([this] { Run(); }) {}
+SaveWriter::SaveWriter(std::filesystem::path syncFirst) : syncFirst_(std::move(syncFirst)) {
+    if (kBackgroundThreads) thread_ = std::thread([this] { Run(); });
+}
 
 SaveWriter::~SaveWriter() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -24,6 +27,13 @@ SaveWriter::~SaveWriter() {
 
 void SaveWriter::Write(std::filesystem::path file, std::optional<std::vector<uint8_t>> bytes,
                        uint64_t ticket) {
+    if (!thread_.joinable()) {  // one thread only: written now, in the order handed over
+        if (Perform({std::move(file), std::move(bytes), ticket})) {
+            std::lock_guard lock(mutex_);
+            written_.push_back(ticket);
+        }
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         auto waiting = std::find_if(queue_.begin(), queue_.end(),
@@ -55,6 +65,11 @@ void SaveWriter::SyncFirst() const {
     ::close(fd);
 }
 
+bool SaveWriter::Perform(const Job& job) const {
+    SyncFirst();
+    return job.bytes ? WriteFileAtomically(job.file, *job.bytes) : RemoveFileDurably(job.file);
+}
+
 void SaveWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -64,9 +79,7 @@ void SaveWriter::Run() {
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        SyncFirst();
-        const bool done =
-            job.bytes ? WriteFileAtomically(job.file, *job.bytes) : RemoveFileDurably(job.file);
+        const bool done = Perform(job);
         lock.lock();
         busy_ = false;
         if (done) written_.push_back(job.ticket);

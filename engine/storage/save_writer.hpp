@@ -6,7 +6,8 @@
 // told by its ticket (TakeWritten); a failed one is logged by the write and not told.
 // Before each write, the file given as `syncFirst` (the settings' write-ahead log) is
 // flushed to the disk, so that a save never reaches the disk ahead of the commit it came
-// with, even when the power goes.
+// with, even when the power goes. Where there are no threads (kBackgroundThreads), each
+// file is written when it is handed over.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -41,6 +42,7 @@ class SaveWriter {
         uint64_t ticket = 0;
     };
     void Run();
+    bool Perform(const Job& job) const;  // true once the file is written or removed
     void SyncFirst() const;
 
     std::filesystem::path syncFirst_;
@@ -51,7 +53,7 @@ class SaveWriter {
     std::vector<uint64_t> written_;
     bool busy_ = false;
     bool stopping_ = false;
-    std::thread thread_;  // last: starts once the rest is ready
+    std::thread thread_;  // last: starts once the rest is ready; none without threads
 };
 
 }  // namespace vh

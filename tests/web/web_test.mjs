@@ -1,5 +1,5 @@
 // The web build in headless Chromium, as a player on a phone would meet it: the page reaches
-// the main menu; a throw by touch wins Level_1; after a reload level 2 is open and the coin
+// the main menu; back, another shape and an upright phone; a throw by touch wins Level_1; after a reload level 2 is open and the coin
 // stays collected; a frame matches the desktop build's headless screenshot of the same frame.
 // The download's compressed size is checked against its budget; load to the main menu and a
 // busy level frame's own work are measured and printed.
@@ -112,6 +112,23 @@ try {
     await page.waitForFunction(() => window.vornholdLog.some((l) => l.includes('LevelSelection')) || (window.Module.vornholdFrame || 0) > 400, null, { timeout: 60000 });
     await page.waitForTimeout(1500);
     await shot(page, 'phone-level-selection.png');
+    // The back gesture stays in the game: it is the back key there.
+    const address = page.url();
+    await page.goBack();
+    await page.waitForTimeout(1000);
+    check(page.url() === address, 'the back gesture stays on the page');
+    await shot(page, 'phone-back.png');
+    // Another shape re-lays out the canvas; held upright the page asks to turn the phone.
+    await page.setViewportSize({ width: 480, height: 360 });
+    await page.waitForTimeout(1000);
+    const narrow = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    check(narrow.join('x') === '1440x1080', 'a 4:3 screen gets a 4:3 canvas', narrow.join('x'));
+    await shot(page, 'phone-4x3.png');
+    await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+    await page.waitForTimeout(500);
+    const turn = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display);
+    check(turn === 'flex', 'held upright, the page asks to turn the phone', turn);
+    await shot(page, 'phone-upright.png');
     await first.close();
   }
   // A fresh data folder from here on, with the clock of repeatable runs.
@@ -157,8 +174,8 @@ try {
 
   // --- A reload: level 2 open, level 3 locked, the coin of Level_1 gone for good.
   {
-    const { page } = await openPage(phone, 'repeatable&frames=300&dump&input=/web/level_selection.json');
-    await waitForFrame(page, 295);
+    const { page } = await openPage(phone, 'repeatable&frames=600&dump&input=/web/level_selection.json');
+    await waitForFrame(page, 340);
     await shot(page, 'phone-reload-level-selection.png');
     await waitForEnd(page);
     const dump = await readDump(page);
