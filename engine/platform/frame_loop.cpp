@@ -20,13 +20,20 @@ void BrowserFrame(void* data) {
     const double start = emscripten_get_now();
     const bool more = loop->frame();
     // When the frame's work began and ended, in ms (the page's budgets).
-    EM_ASM({ if (Module.vornholdFrameDone) Module.vornholdFrameDone($0, $1); }, start,
-           emscripten_get_now());
+    EM_ASM(
+        {
+            if (Module.vornholdFrameDone) Module.vornholdFrameDone($0, $1);
+        },
+        start, emscripten_get_now());
     if (more) return;
     emscripten_cancel_main_loop();
     int code = loop->finish();
     delete loop;
-    EM_ASM({ if (Module.vornholdEnded) Module.vornholdEnded($0); }, code);
+    EM_ASM(
+        {
+            if (Module.vornholdEnded) Module.vornholdEnded($0);
+        },
+        code);
 }
 }  // namespace
 

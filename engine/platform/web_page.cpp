@@ -48,7 +48,12 @@ void WebPage::EndOfFrame() {
     // Tests on the page wait for a frame by its number; the time splits the frame's work
     // into the game's own and the drawing that follows.
     static int frames = 0;
-    EM_ASM({ Module.vornholdFrame = $0; Module.vornholdUpdated = $1; }, ++frames, emscripten_get_now());
+    EM_ASM(
+        {
+            Module.vornholdFrame = $0;
+            Module.vornholdUpdated = $1;
+        },
+        ++frames, emscripten_get_now());
     if (!DataFolder::IsSet()) return;
     FolderState now = ReadFolderState();
     if (now == g_persisted) return;

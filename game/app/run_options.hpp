@@ -1,7 +1,7 @@
 #pragma once
 // Command line of the game binary:
-//   vornhold [--headless] [--repeatable] [--data-dir DIR] [--assets DIR] [--scene NAME] [--frames N]
-//            [--input FILE] [--dump FILE|-] [--screenshot FILE] [--clock TIME]
+//   vornhold [--headless] [--repeatable] [--data-dir DIR] [--assets DIR] [--scene NAME]
+//            [--frames N] [--input FILE] [--dump FILE|-] [--screenshot FILE] [--clock TIME]
 #include <optional>
 #include <string>
 #include <vector>
