@@ -12,7 +12,8 @@ import { gzipSync } from 'node:zlib';
 import { startServer } from '../../tools/web/serve.mjs';
 
 const [siteDir, desktop, outDir] = process.argv.slice(2).map((p) => resolve(p));
-const require = createRequire(join(resolve('build/web/node'), 'package.json'));
+// playwright-core is installed beside the web build (tools/web/setup.sh).
+const require = createRequire(join(siteDir, '..', '..', 'node', 'package.json'));
 const { chromium } = require('playwright-core');
 const SCENARIOS = resolve('tests/scenarios');
 const THROW_SCRIPT = 'level1_hit.json';
