@@ -105,7 +105,7 @@ try {
     const { page, started } = await openPage(first, 'input=/web/level_selection.json');
     await page.waitForFunction(() => window.vornholdLog.some((l) => l.includes('Main menu ready')), null, { timeout: 60000 });
     const loadMs = Date.now() - started;
-    measured(loadMs <= 3000, 'load to the interactive main menu (budget 3 s)', `${loadMs} ms`);
+    measured(loadMs <= 3000, 'load to the interactive main menu at 2340x1080 (budget 3 s)', `${loadMs} ms`);
     await page.waitForTimeout(500);
     await shot(page, 'phone-main-menu.png');
     const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
@@ -201,6 +201,13 @@ try {
   {
     desktopRun(['--scene', 'Level_1', '--frames', String(throwFrame), '--screenshot', join(outDir, 'desktop-frame.png')]);
     const desk = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+    {
+      const { page, started } = await openPage(desk, '');
+      await page.waitForFunction(() => window.vornholdLog.some((l) => l.includes('Main menu ready')), null, { timeout: 60000 });
+      const loadMs = Date.now() - started;
+      measured(loadMs <= 3000, 'load to the interactive main menu at 1280x720 (budget 3 s)', `${loadMs} ms`);
+      await page.close();
+    }
     const { page } = await openPage(desk, `repeatable&scene=Level_1&frames=${throwFrame}&screenshot`);
     await waitForEnd(page);
     const png = await page.evaluate(() => Array.from(window.Module.readScreenshot()));
