@@ -202,11 +202,13 @@ try {
     desktopRun(['--scene', 'Level_1', '--frames', String(throwFrame), '--screenshot', join(outDir, 'desktop-frame.png')]);
     const desk = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
     {
-      const { page, started } = await openPage(desk, '');
+      // A data folder of its own: the real clock would bring the daily reward to the others.
+      const own = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+      const { page, started } = await openPage(own, '');
       await page.waitForFunction(() => window.vornholdLog.some((l) => l.includes('Main menu ready')), null, { timeout: 60000 });
       const loadMs = Date.now() - started;
       measured(loadMs <= 3000, 'load to the interactive main menu at 1280x720 (budget 3 s)', `${loadMs} ms`);
-      await page.close();
+      await own.close();
     }
     const { page } = await openPage(desk, `repeatable&scene=Level_1&frames=${throwFrame}&screenshot`);
     await waitForEnd(page);
