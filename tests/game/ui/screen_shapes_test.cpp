@@ -1,6 +1,6 @@
 // The game's screens at 4:3, 16:9 and 19.5:9: the main menu with its level selection and
 // shop, every popup, and a level's pause and end screens stay on the screen, and a tab's
-// window and the end screen's results keep clear of the bars along the top.
+// window, every popup and the end screen's results keep clear of the bars along the top.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -74,6 +74,24 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
             }
     }
 
+    // Every graphic of a popup but its shade keeps clear of the bar's parts under `ui`.
+    void ExpectClearOf(GameObject& popup, GameObject& ui, const std::vector<const char*>& bar,
+                       const std::string& kind) {
+        std::vector<Graphic*> graphics;
+        popup.GetComponentsInChildren(graphics);
+        for (const char* part : bar) {
+            GameObject* barPart = ui.Find(part);
+            ASSERT_NE(barPart, nullptr) << part;
+            const UiRect barRect = DrawnRect(*barPart);
+            for (Graphic* g : graphics) {
+                GameObject& o = g->gameObject();
+                if (o.name == "Shade" && o.parent() == &popup) continue;
+                EXPECT_TRUE(Apart(DrawnRect(o), barRect))
+                    << kind << ": " << o.Path() << " covers " << part;
+            }
+        }
+    }
+
     std::unique_ptr<GameSession> session;
 };
 
@@ -106,6 +124,8 @@ TEST_P(ScreenShapesTest, MenusPopupsAndTheLevelsScreensStayOnTheScreen) {
         popups.Popup(kind, "thanksForPlaying", true);
         Frames(30);
         ExpectOnScreen(canvas, kind);
+        ASSERT_TRUE(popups.mostRecentPopup) << kind;
+        ExpectClearOf(*popups.mostRecentPopup, ui, topBar, kind);
         while (!popups.popupList.empty()) popups.ClosePopup();
         Frames(1);
     }
