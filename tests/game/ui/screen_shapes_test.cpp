@@ -1,6 +1,7 @@
 // The game's screens at 4:3, 16:9 and 19.5:9: the main menu with its level selection and
 // shop, every popup, and a level's pause and end screens stay on the screen, and a tab's
-// window, every popup and the end screen's results keep clear of the bars along the top.
+// window, every popup and the end screen's results keep clear of the bars along the top;
+// no button's caption runs into its icon.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,8 +9,11 @@
 #include "engine/anim/animator.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas_walk.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/menus/main_menu_manager.hpp"
@@ -62,6 +66,21 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
                 << screen << ": " << g->gameObject().Path() << " drawn over " << r.x << ", " << r.y
                 << " .. " << r.right() << ", " << r.bottom();
         }
+        ExpectCaptionsClearOfIcons(root, screen);
+    }
+    // A button's caption keeps clear of its icon, so a long word never runs into it.
+    void ExpectCaptionsClearOfIcons(GameObject& root, const std::string& screen) {
+        std::vector<Button*> buttons;
+        root.GetComponentsInChildren(buttons);
+        for (Button* b : buttons)
+            for (const auto& icon : b->gameObject().children()) {
+                if (!icon->GetComponent<Image>() || !icon->name.ends_with("Icon")) continue;
+                for (const auto& caption : b->gameObject().children()) {
+                    if (!caption->GetComponent<Text>() || !caption->activeSelf()) continue;
+                    EXPECT_TRUE(Apart(DrawnRect(*icon), DrawnRect(*caption)))
+                        << screen << ": " << caption->Path() << " runs into " << icon->name;
+                }
+            }
     }
     void ExpectApart(GameObject& root, const std::vector<const char*>& these,
                      const std::vector<const char*>& those) {
