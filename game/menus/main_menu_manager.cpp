@@ -228,9 +228,20 @@ std::string MainMenuManager::GetInfoTextForItem(const std::string& category) {
     return "";
 }
 
+bool MainMenuManager::VideoReady() {
+    AdsManager* ads = AdsManager::ads.get();
+    return ads && ads->RewardedAdLoaded() && !ads->rewardedAds.empty();
+}
+
+// A video becomes ready at any time (the first one a second after start, the next ones
+// after each video), so the offer follows it rather than only the tab changes.
+void MainMenuManager::Update() {
+    if (watchAd && watchAd->activeSelf() != VideoReady()) RefreshBottom();
+}
+
 void MainMenuManager::RefreshBottom() {
     AdsManager* ads = AdsManager::ads.get();
-    if (ads && ads->RewardedAdLoaded() && !ads->rewardedAds.empty()) {
+    if (VideoReady()) {
         Show(watchAd.get(), true);
         const int amount = ads->rewardedAds[size_t(Random::Below(int(ads->rewardedAds.size())))];
         if (watchAd) {

@@ -42,6 +42,7 @@ class MainMenuManager : public Behaviour {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void FindVariables();
     Co LoadVariables();
 
@@ -58,7 +59,10 @@ class MainMenuManager : public Behaviour {
     // The key of the category's stat text, the message of its cells' info button.
     static std::string GetInfoTextForItem(const std::string& category);
 
+    // The video offer shows whenever a video is ready, with an amount drawn each time it
+    // appears; the rate button always.
     void RefreshBottom();
+    static bool VideoReady();
     void RefreshNavbar();
     void RefreshPreview();
     void PlayUISFX();

@@ -237,6 +237,20 @@ TEST_F(ShopTest, TheBottomBarOffersAVideoForCoinsOnlyWhileOneIsReady) {
     EXPECT_EQ(gm().superCoins, 0);
 }
 
+// The stand-in's first video is ready a second after start, after the menu drew its bar,
+// and the next ones after each video: the offer comes and goes with it on its own.
+TEST_F(ShopTest, TheVideoOfferComesAndGoesWithAVideoBeingReady) {
+    services->videos.ready = false;
+    t.Frames(1);
+    EXPECT_FALSE(menu().watchAd->activeSelf());
+    services->videos.ready = true;
+    t.Frames(1);
+    EXPECT_TRUE(menu().watchAd->activeSelf());
+    services->videos.ready = false;  // watched
+    t.Frames(1);
+    EXPECT_FALSE(menu().watchAd->activeSelf());
+}
+
 // What code wrote on screen (a cell's button, a stage's title, the video offer, open
 // questions) is in the new language after a switch, and back again; a message that waited
 // behind them shows the language of the moment it comes up.
