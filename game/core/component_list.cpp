@@ -33,6 +33,7 @@
 #include "game/menus/main_menu_ui.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
+#include "game/progress/level_button_motion.hpp"
 #include "game/progress/levels_manager.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/facebook_manager.hpp"
@@ -79,6 +80,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     // Progress
     r.Add<ItemsManager>("ItemsManager");
     r.Add<LevelsManager>("LevelsManager");
+    r.Add<LevelButtonMotion>("LevelButtonMotion");
     // Menus
     r.Add<MainMenuManager>("MainMenuManager");
     r.Add<MainMenuUI>("MainMenuUI");
