@@ -24,6 +24,9 @@ namespace {
 
 const Color kCategoryBlue = Color::Rgba255(45, 170, 250, 255);
 const Color kWhite = Color::Rgba255(255, 255, 255, 255);
+// A price the balances do not cover: greyed, still pressable (it says why it cannot buy).
+const Color kUnaffordable = Color::Rgba255(150, 150, 165, 255);
+const Color kUnaffordableText = Color::Rgba255(215, 212, 222, 255);
 constexpr const char* kSlotKeys[] = {"spearTip", "spearHandle", "spearEnd"};
 
 ItemsManager* Items() {
@@ -138,6 +141,7 @@ void MainMenuManager::SwitchCategory(const std::string& category) {
         if (!cell) break;
         const ItemInfo& item = *items[i];
         SetPartText(*cell, "Info/InfoText", std::to_string(item.strength));
+        if (Image* stat = PartImage(*cell, "Info/Icon")) stat->sprite = GetStatIcon(category);
         OnPartClick(*cell, "Info", [this, info] {
             PlayUISFX();
             OpenPopup("info", info, false);
@@ -146,6 +150,7 @@ void MainMenuManager::SwitchCategory(const std::string& category) {
             icon->sprite = item.sprite;
             icon->transform().localPosition = {item.shopPreviewOffset.x, item.shopPreviewOffset.y,
                                                0};
+            icon->transform().localScale = {item.shopPreviewScale, item.shopPreviewScale};
         }
         RefreshItemPrice(item);
     }
@@ -186,16 +191,26 @@ void MainMenuManager::RefreshItemPrice(const ItemInfo& item) {
     SetPartText(*cell, "Price/PriceText", std::to_string(super ? item.superPrice : item.price));
     if (Image* icon = PartImage(*cell, "Price/IconHolder/CoinIcon"))
         icon->sprite = super ? superCoinIcon : coinIcon;
+    const bool affordable = Affordable(item);
+    if (Image* face = PartImage(*cell, "Price")) face->color = affordable ? kWhite : kUnaffordable;
+    if (GameObject* label = cell->Find("Price/PriceText"))
+        if (auto* text = label->GetComponent<Text>())
+            text->color = affordable ? kWhite : kUnaffordableText;
     OnPartClick(*cell, "Price", [this, &item] {
         PlayUISFX();
         BuyItem(item);
     });
 }
 
+bool MainMenuManager::Affordable(const ItemInfo& item) {
+    GameManager* gm = GameManager::gm.get();
+    return gm && gm->coins >= item.price && gm->superCoins >= item.superPrice;
+}
+
 void MainMenuManager::BuyItem(const ItemInfo& item) {
     GameManager* gm = GameManager::gm.get();
     if (!gm) return;
-    if (gm->coins >= item.price && gm->superCoins >= item.superPrice) {
+    if (Affordable(item)) {
         const std::string price = item.superPrice >= 1
                                       ? std::to_string(item.superPrice) + " super coins"
                                       : std::to_string(item.price) + " coins";
@@ -219,6 +234,13 @@ bool MainMenuManager::ItemSelected(const ItemInfo& item) const {
     for (const char* key : kSlotKeys)
         if (Preferences::GetString(key) == item.name) return true;
     return false;
+}
+
+SpriteRef MainMenuManager::GetStatIcon(const std::string& category) {
+    if (category == "1") return {"icon_stat_damage"};
+    if (category == "2") return {"icon_stat_penetration"};
+    if (category == "3") return {"icon_stat_aim"};
+    return {};
 }
 
 std::string MainMenuManager::GetInfoTextForItem(const std::string& category) {
@@ -265,6 +287,8 @@ void MainMenuManager::RefreshNavbar() {
     if (!mainMenuUI || !gm) return;
     SetPartText(*mainMenuUI, "NavBar/Coins/CoinsText", std::to_string(gm->coins));
     SetPartText(*mainMenuUI, "NavBar/SuperCoins/SuperCoinsText", std::to_string(gm->superCoins));
+    // What the balances now cover shows on the prices at once.
+    for (const ItemInfo* item : GetCategoryItems(currentCategory)) RefreshItemPrice(*item);
 }
 
 void MainMenuManager::RefreshPreview() {

@@ -25,11 +25,13 @@ struct ItemInfo {
     std::string extra;
     int price = 0;       // coins; 0 or less: owned from the start
     int superPrice = 0;  // 1 or more: paid in super coins instead of `price`
+    float shopPreviewScale = 1;  // long thin parts are shown close up in their shop card
 
     void Reflect(Reflector& r) {
         r.Field("name", name);
         r.Field("sprite", sprite);
         r.Field("shopPreviewOffset", shopPreviewOffset);
+        r.Field("shopPreviewScale", shopPreviewScale);
         r.Field("strength", strength);
         r.Field("extra", extra);
         r.Field("price", price);
