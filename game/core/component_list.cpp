@@ -24,6 +24,7 @@
 #include "game/gameplay/spear.hpp"
 #include "game/gameplay/spear_manager.hpp"
 #include "game/gameplay/tutorial.hpp"
+#include "game/level/enemy_markers.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_ui.hpp"
 #include "game/level/score_indicator.hpp"
@@ -61,6 +62,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<LevelManager>("LevelManager");
     r.Add<ScoreIndicator>("ScoreIndicator");
     r.Add<LevelUI>("LevelUI");
+    r.Add<EnemyMarkers>("EnemyMarkers");
     LevelUI::RegisterActions();
     // Throwing and hits
     r.Add<SpearManager>("SpearManager");
