@@ -22,8 +22,8 @@ class Camera;
 // `size` pixels: none when the point is on the screen; otherwise the point where the line
 // from the middle towards it meets the screen's rectangle inset by `inset` pixels.
 struct EdgeMarkerPlace {
-    Vec2 position;   // screen pixels, y down
-    float angle = 0; // degrees, counter-clockwise from pointing right, as the screen shows it
+    Vec2 position;    // screen pixels, y down
+    float angle = 0;  // degrees, counter-clockwise from pointing right, as the screen shows it
 };
 std::optional<EdgeMarkerPlace> PlaceEdgeMarker(Vec2 target, Vec2 size, float inset);
 // Moves markers that would overlap an earlier one along their edge until they are `gap`
@@ -34,7 +34,7 @@ class EnemyMarkers : public Behaviour {
   public:
     PrefabRef markerPrefab;
     float markerSize = 104;  // interface units, the marker's rectangle
-    float edgeMargin = 16;  // interface units between a marker and the screen's edge
+    float edgeMargin = 16;   // interface units between a marker and the screen's edge
 
     void LateUpdate() override;
     // The markers shown this frame.

@@ -23,8 +23,8 @@ struct ItemInfo {
     Vec2 shopPreviewOffset;
     int strength = 0;
     std::string extra;
-    int price = 0;       // coins; 0 or less: owned from the start
-    int superPrice = 0;  // 1 or more: paid in super coins instead of `price`
+    int price = 0;               // coins; 0 or less: owned from the start
+    int superPrice = 0;          // 1 or more: paid in super coins instead of `price`
     float shopPreviewScale = 1;  // long thin parts are shown close up in their shop card
 
     void Reflect(Reflector& r) {

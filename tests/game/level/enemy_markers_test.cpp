@@ -28,9 +28,9 @@ TEST(EdgeMarker, StandsOnTheLineToItsEnemyInsideTheInsetEdge) {
     };
     const Vec2 screen{1000, 500};
     for (const Case& c : {
-             Case{{500, 250}, false, {}, 0},          // in view
-             Case{{1000, 500}, false, {}, 0},         // on the corner
-             Case{{3000, 250}, true, {950, 250}, 0},  // far right
+             Case{{500, 250}, false, {}, 0},           // in view
+             Case{{1000, 500}, false, {}, 0},          // on the corner
+             Case{{3000, 250}, true, {950, 250}, 0},   // far right
              Case{{500, -1000}, true, {500, 50}, 90},  // above: y grows downwards
              Case{{-500, 250}, true, {50, 250}, 180},
              Case{{1500, 750}, true, {900, 450}, -26.565f},  // right and low: bottom edge

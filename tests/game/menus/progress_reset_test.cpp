@@ -44,7 +44,7 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     GameObject* wipe = popups().mostRecentPopup->Find("Placeholder/Action1");
     ASSERT_NE(wipe, nullptr);
     EXPECT_EQ(wipe->GetComponent<Image>()->sprite.assetName, "button_red");  // it cannot be undone
-    Click("confirm(0)", "Placeholder/Action1");  // "Reset"
+    Click("confirm(0)", "Placeholder/Action1");                              // "Reset"
     EXPECT_FALSE(std::filesystem::exists(folder / "LevelsData.os"));
     EXPECT_FALSE(std::filesystem::exists(folder / "ItemsData.os"));
     for (int i = 0; i < 900; ++i) {

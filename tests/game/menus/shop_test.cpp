@@ -59,7 +59,8 @@ class ShopTest : public PopupTest {
     }
     // The price button shows at full colour.
     bool Affordable(int cell) {
-        return Cell(cell).Find("Price")->GetComponent<Image>()->color == Color::Rgba255(255, 255, 255);
+        return Cell(cell).Find("Price")->GetComponent<Image>()->color ==
+               Color::Rgba255(255, 255, 255);
     }
     void Balances(int coins, int superCoins) {
         gm().coins = coins;

@@ -8,8 +8,8 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/ui/canvas_walk.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_walk.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -141,6 +141,9 @@ TEST_P(ScreenShapesTest, MenusPopupsAndTheLevelsScreensStayOnTheScreen) {
     for (const char* kind : {"info", "rate", "quit", "options", "language", "credits", "coins",
                              "superCoins", "promo", "daily", "shopItem"}) {
         popups.Popup(kind, "thanksForPlaying", true);
+        // The closing message's ribbon too.
+        if (std::string(kind) == "info")
+            PopupManager::ShowTitle(*popups.mostRecentPopup, "thanksTitle");
         Frames(30);
         ExpectOnScreen(canvas, kind);
         ASSERT_TRUE(popups.mostRecentPopup) << kind;
