@@ -141,13 +141,17 @@ TEST_P(ScreenShapesTest, MenusPopupsAndTheLevelsScreensStayOnTheScreen) {
     for (const char* kind : {"info", "rate", "quit", "options", "language", "credits", "coins",
                              "superCoins", "promo", "daily", "shopItem"}) {
         popups.Popup(kind, "thanksForPlaying", true);
+        ASSERT_TRUE(popups.mostRecentPopup) << kind;
         // The closing message's ribbon too.
         if (std::string(kind) == "info")
             PopupManager::ShowTitle(*popups.mostRecentPopup, "thanksTitle");
-        Frames(30);
+        // Clear of the bar all through its opening, overshoot included.
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames(1);
+            ExpectClearOf(*popups.mostRecentPopup, ui, topBar,
+                          std::string(kind) + " at frame " + std::to_string(frame));
+        }
         ExpectOnScreen(canvas, kind);
-        ASSERT_TRUE(popups.mostRecentPopup) << kind;
-        ExpectClearOf(*popups.mostRecentPopup, ui, topBar, kind);
         while (!popups.popupList.empty()) popups.ClosePopup();
         Frames(1);
     }
