@@ -42,9 +42,11 @@ void SpreadAlongEdges(std::vector<EdgeMarkerPlace>& places, Vec2 size, float ins
         float direction = 0;
         for (size_t tries = 0; tries <= 2 * i; ++tries) {
             const EdgeMarkerPlace* hit = nullptr;
+            // Half a pixel of slack: a marker just moved a gap away does not hit again.
+            const float near = gap - 0.5f;
             for (size_t j = 0; j < i && !hit; ++j) {
                 const Vec2 q = places[j].position;
-                if (std::abs(p.x - q.x) < gap && std::abs(p.y - q.y) < gap) hit = &places[j];
+                if (std::abs(p.x - q.x) < near && std::abs(p.y - q.y) < near) hit = &places[j];
             }
             if (!hit) break;
             const float other = side ? hit->position.y : hit->position.x;

@@ -54,6 +54,14 @@ TEST(EdgeMarker, MarkersOnOneSpotSpreadAlongTheirEdge) {
     EXPECT_EQ(places[2].position.y, 320);
     for (const auto& p : places) EXPECT_EQ(p.position.x, p.angle == 90 ? 500 : 950);
     EXPECT_EQ(places[3].position.y, 50);
+
+    // Two on one spot near a third: each ends a gap from the others, though a gap in
+    // floating point is not always exactly the gap.
+    const float gap = 69.33333587f;
+    std::vector<EdgeMarkerPlace> near = {{{950, 101.11f}, 0}, {{950, 140}, 0}, {{950, 140}, 0}};
+    SpreadAlongEdges(near, {1000, 500}, 50, gap);
+    EXPECT_NEAR(near[1].position.y, 101.11f + gap, 0.01f);
+    EXPECT_NEAR(near[2].position.y, 101.11f + 2 * gap, 0.01f);
 }
 
 struct Shape {
@@ -86,16 +94,19 @@ class EnemyMarkersInALevel : public ::testing::TestWithParam<Shape> {
         }
         ASSERT_GT(outOfView, 0);
         EXPECT_EQ(markers->ShownCount(), outOfView);
-        int shown = 0;
+        std::vector<UiRect> shown;
         for (const auto& marker : markers->gameObject().children()) {
             if (!marker->activeSelf()) continue;
-            ++shown;
             const UiRect r =
                 DrawnBounds(marker->transform, marker->GetComponent<RectTransform>()->LocalRect());
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.right() <= width && r.bottom() <= height)
                 << marker->Path() << " at " << r.x << ", " << r.y;
+            for (const UiRect& other : shown)  // none hides another
+                EXPECT_FALSE(r.Intersect(other).w > 1 && r.Intersect(other).h > 1)
+                    << "markers at " << r.x << ", " << r.y << " and " << other.x << ", " << other.y;
+            shown.push_back(r);
         }
-        EXPECT_EQ(shown, markers->ShownCount());
+        EXPECT_EQ(int(shown.size()), markers->ShownCount());
     }
 
     std::unique_ptr<GameSession> session;
