@@ -6,6 +6,7 @@
 #include "game/camera/background.hpp"
 #include "game/camera/camera_movement.hpp"
 #include "game/camera/clouds.hpp"
+#include "game/camera/hit_feedback.hpp"
 #include "game/core/back_button.hpp"
 #include "game/core/credits_controls.hpp"
 #include "game/core/credits_scroll.hpp"
@@ -26,6 +27,7 @@
 #include "game/gameplay/tutorial.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_ui.hpp"
+#include "game/level/results_reveal.hpp"
 #include "game/level/score_indicator.hpp"
 #include "game/localization/localization_manager.hpp"
 #include "game/localization/localized_text.hpp"
@@ -59,6 +61,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     // Level play
     r.Add<LevelManager>("LevelManager");
     r.Add<ScoreIndicator>("ScoreIndicator");
+    r.Add<ResultsReveal>("ResultsReveal");
     r.Add<LevelUI>("LevelUI");
     LevelUI::RegisterActions();
     // Throwing and hits
@@ -76,6 +79,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<CameraMovement>("CameraMovement");
     r.Add<Background>("Background");
     r.Add<Clouds>("Clouds");
+    r.Add<HitFeedback>("HitFeedback");
     // Progress
     r.Add<ItemsManager>("ItemsManager");
     r.Add<LevelsManager>("LevelsManager");
