@@ -2,6 +2,7 @@
 
 #include "engine/serial/component_registry.hpp"
 #include "game/audio/music_manager.hpp"
+#include "game/audio/scene_playlist.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/camera/background.hpp"
 #include "game/camera/camera_movement.hpp"
@@ -90,6 +91,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<PopupManager>("PopupManager");
     // Audio
     r.Add<MusicManager>("MusicManager");
+    r.Add<ScenePlaylist>("ScenePlaylist");
     r.Add<SoundManager>("SoundManager");
     // Localization
     r.Add<LocalizationManager>("LocalizationManager");
