@@ -25,6 +25,8 @@
 #include "game/gameplay/shield_guard.hpp"
 #include "game/gameplay/spear.hpp"
 #include "game/gameplay/spear_manager.hpp"
+#include "game/gameplay/spear_trail.hpp"
+#include "game/gameplay/thrower_lean.hpp"
 #include "game/gameplay/tutorial.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_ui.hpp"
@@ -67,7 +69,9 @@ void RegisterGameComponents(ComponentRegistry& r) {
     LevelUI::RegisterActions();
     // Throwing and hits
     r.Add<SpearManager>("SpearManager");
+    r.Add<ThrowerLean>("ThrowerLean");
     r.Add<Spear>("Spear");
+    r.Add<SpearTrail>("SpearTrail");
     r.Add<Enemy>("Enemy");
     r.Add<EnemyArmor>("EnemyArmor");
     r.Add<EnemyManager>("EnemyManager");
