@@ -28,10 +28,14 @@ HitKind HitFeedback::KindOf(const Enemy& enemy, bool killedBefore, int healthBef
 
 float HitFeedback::StrengthOf(HitKind kind) const {
     switch (kind) {
-        case HitKind::Armor: return armorShake;
-        case HitKind::Boss: return bossShake;
-        case HitKind::Kill: return killShake;
-        case HitKind::Hit: break;
+        case HitKind::Armor:
+            return armorShake;
+        case HitKind::Boss:
+            return bossShake;
+        case HitKind::Kill:
+            return killShake;
+        case HitKind::Hit:
+            break;
     }
     return hitShake;
 }

@@ -114,8 +114,9 @@ void Spear::Strike(Enemy& enemy, int damage, Vec2 velocity, Vec2 at) {
     const bool armorBefore = bool(enemy.armor);
     enemy.DealDamage(damage, velocity);
     if (HitFeedback* feel = HitFeedback::Current())
-        feel->EnemyStruck(enemy, HitFeedback::KindOf(enemy, killedBefore, healthBefore, armorBefore),
-                          at, NormalizedDegrees(transform().Rotation()) + 180.f);
+        feel->EnemyStruck(enemy,
+                          HitFeedback::KindOf(enemy, killedBefore, healthBefore, armorBefore), at,
+                          NormalizedDegrees(transform().Rotation()) + 180.f);
 }
 
 bool Spear::CheckObstacleThickness(Vec2 impactPoint, const Collider& defaultCollider,

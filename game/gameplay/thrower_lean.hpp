@@ -11,9 +11,9 @@ class SpearManager;
 
 class ThrowerLean : public Behaviour {
   public:
-    float maxLean = 9;            // degrees at full charge
-    float followSpeed = 14;       // share of the way to the wanted lean per second
-    Vec2 feet{0, -0.8f};          // the body's feet, from its origin, in its own units
+    float maxLean = 9;       // degrees at full charge
+    float followSpeed = 14;  // share of the way to the wanted lean per second
+    Vec2 feet{0, -0.8f};     // the body's feet, from its origin, in its own units
     float lean() const { return lean_; }
 
     // The lean for an aim: 0 without one, maxLean at full charge.

@@ -30,10 +30,10 @@ const std::vector<NullAudioBackend::Voice>* Voices(GameSession& session) {
 }
 
 struct LevelEnd {
-    long long ended = -1;          // frame of the end
-    long long panelShown = -1;     // first frame the results' panel shows after it
-    long long oldestShown = 0;     // frames the longest-lived indicator was seen
-    long long shownOnResults = -1; // first frame an indicator showed over the results
+    long long ended = -1;           // frame of the end
+    long long panelShown = -1;      // first frame the results' panel shows after it
+    long long oldestShown = 0;      // frames the longest-lived indicator was seen
+    long long shownOnResults = -1;  // first frame an indicator showed over the results
     int indicators = 0;
     std::vector<std::string> before, after;  // clips played before and from the end on
 };
@@ -89,7 +89,8 @@ std::vector<std::string> Only(std::vector<std::string> clips,
 void ExpectTheEndIsSeenFirst(const LevelEnd& end) {
     ASSERT_GE(end.ended, 0) << "the throws did not end the level";
     ASSERT_GE(end.panelShown, 0) << "the results never came";
-    EXPECT_GE(end.panelShown - end.ended, kFramesPerSecond) << "the results cover the level too soon";
+    EXPECT_GE(end.panelShown - end.ended, kFramesPerSecond)
+        << "the results cover the level too soon";
     EXPECT_LE(end.panelShown - end.ended, kFramesPerSecond * 1.5) << "the results keep one waiting";
     EXPECT_LE(end.oldestShown, kFramesPerSecond * 1.05) << "an indicator outlives its second";
     EXPECT_EQ(end.shownOnResults, -1) << "an indicator shows on the results";
@@ -111,7 +112,8 @@ TEST(LevelEndFeel, ALostBossLevelIsSeenThenSoundsLoseAndEveryUsedThrowBossThrow)
                   R"(, "throw": [-2.0, 0.2]})";
     const LevelEnd end = PlayToTheEnd("end-feel-lose", "Level_30", throws + "]");
     ExpectTheEndIsSeenFirst(end);
-    EXPECT_EQ(Only(end.before, {"BossThrow"}).size(), 5u) << "six throws: five used up, the last ends";
+    EXPECT_EQ(Only(end.before, {"BossThrow"}).size(), 5u)
+        << "six throws: five used up, the last ends";
     const std::vector<std::string> expected = {"Throw", "Lose"};
     EXPECT_EQ(Only(end.after, {"Throw", "Win", "Lose", "Star"}), expected);
 }
