@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/menus/confirm_popup.hpp"
@@ -191,7 +192,7 @@ void MainMenuManager::RefreshItemPrice(const ItemInfo& item) {
     SetPartText(*cell, "Price/PriceText", std::to_string(super ? item.superPrice : item.price));
     if (Image* icon = PartImage(*cell, "Price/IconHolder/CoinIcon"))
         icon->sprite = super ? superCoinIcon : coinIcon;
-    const bool affordable = Affordable(item);
+    const bool affordable = Balances::CanAfford(item.Cost());
     if (Image* face = PartImage(*cell, "Price")) face->color = affordable ? kWhite : kUnaffordable;
     if (GameObject* label = cell->Find("Price/PriceText"))
         if (auto* text = label->GetComponent<Text>())
@@ -202,15 +203,10 @@ void MainMenuManager::RefreshItemPrice(const ItemInfo& item) {
     });
 }
 
-bool MainMenuManager::Affordable(const ItemInfo& item) {
-    GameManager* gm = GameManager::gm.get();
-    return gm && gm->coins >= item.price && gm->superCoins >= item.superPrice;
-}
-
 void MainMenuManager::BuyItem(const ItemInfo& item) {
     GameManager* gm = GameManager::gm.get();
     if (!gm) return;
-    if (Affordable(item)) {
+    if (Balances::CanAfford(item.Cost())) {
         const std::string price = item.superPrice >= 1
                                       ? std::to_string(item.superPrice) + " super coins"
                                       : std::to_string(item.price) + " coins";

@@ -54,8 +54,6 @@ class MainMenuManager : public Behaviour {
     void MatchItemsAmount(const std::string& category);
     std::vector<const ItemInfo*> GetCategoryItems(const std::string& category) const;
     void RefreshItemPrice(const ItemInfo& item);
-    // Both balances cover its price.
-    static bool Affordable(const ItemInfo& item);
     // Asks to buy it when both balances cover it, else offers the currency popup.
     void BuyItem(const ItemInfo& item);
     void SelectItem(const ItemInfo& item);
