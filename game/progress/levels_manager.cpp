@@ -19,6 +19,7 @@
 #include "game/core/scene_loading_manager.hpp"
 #include "game/localization/localized_text.hpp"
 #include "game/progress/level_button.hpp"
+#include "game/workshop/my_levels_list.hpp"
 
 namespace vh {
 namespace {
@@ -143,6 +144,7 @@ void LevelsManager::SpawnLevels() {
         for (size_t j = 0; j < stages[i].levels.size(); ++j)
             SpawnLevel(*holder, static_cast<int>(i), static_cast<int>(j));
     }
+    SpawnMyLevels(*this);
     FitHeightToGrid(*stageParent);
 }
 
