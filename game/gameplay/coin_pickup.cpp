@@ -27,7 +27,11 @@ void CoinPickup::Pickup() {
     if (pickedUp) return;
     pickedUp = true;
     LevelManager* lm = LevelManager::Current();
-    if (GameManager* gm = GameManager::gm.get()) {
+    // An own level's coins show their worth but pay nothing: a level built for coins,
+    // played again and again, would pay without end.
+    const bool ownLevel = lm && lm->workshopLevel;
+    GameManager* gm = ownLevel ? nullptr : GameManager::gm.get();
+    if (gm) {
         gm->coins = CappedAdd(gm->coins, reward);
         StoreAndShowBalances();
     }
@@ -44,7 +48,7 @@ void CoinPickup::Pickup() {
 void CoinPickup::Remember() {
     LevelManager* lm = LevelManager::Current();
     LevelsManager* levels = LevelsManager::Current();
-    if (!lm || !levels) return;
+    if (!lm || !levels || lm->workshopLevel) return;
     const std::string& name = gameObject().name;
     int number =
         name.size() > kNumberAt && std::isdigit(static_cast<unsigned char>(name[kNumberAt]))

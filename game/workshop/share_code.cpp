@@ -41,6 +41,8 @@ std::optional<std::string> FromBase64Url(std::string_view text) {
             out += char((bits >> count) & 0xff);
         }
     }
+    // Only the encoder's own text: leftover bits are zero, and never a lone character.
+    if (count >= 6 || (bits & ((1u << count) - 1)) != 0) return std::nullopt;
     return out;
 }
 
@@ -102,9 +104,14 @@ DecodedCode DecodeShareCode(std::string_view text) {
         result.error = CodeError::NotACode;
         return result;
     }
-    std::optional<std::string> bytes = FromBase64Url(std::string_view(packed).substr(kPrefix.size()));
-    if (!bytes) {
+    const std::string_view text64 = std::string_view(packed).substr(kPrefix.size());
+    if (text64.find_first_not_of(kAlphabet) != std::string_view::npos) {
         result.error = CodeError::NotACode;
+        return result;
+    }
+    std::optional<std::string> bytes = FromBase64Url(text64);
+    if (!bytes) {
+        result.error = CodeError::Damaged;
         return result;
     }
     const std::string& b = *bytes;

@@ -10,6 +10,7 @@
 namespace vh {
 namespace {
 using nlohmann::json;
+using Ordered = nlohmann::ordered_json;
 
 // The camera of a level whose field reaches the home view's top at y = 8 (size 6.5, see
 // LEVEL_DESIGN.md's camera values); a swipe reaches the rightmost piece.
@@ -18,63 +19,64 @@ constexpr float kHalfWidth = kCameraSize * 16.0f / 9.0f;
 constexpr float kHomeX = kHalfWidth - 8.0f;
 constexpr int kMaxThreshold = 99;
 
-json Position(float x, float y) {
-    return json::array({x, y, 0});
+// Three decimals, so the file reads like the stages' own.
+double Round(double v) {
+    return std::round(v * 1000.0) / 1000.0;
 }
 
-float Round(float v) {
-    return std::round(v * 1000.0f) / 1000.0f;
+Ordered Position(double x, double y) {
+    return Ordered::array({Round(x), Round(y), 0});
 }
 
-json Goblin(const std::string& name, float x, float y, int health) {
-    json o{{"prefab", "Enemy"}, {"name", name}, {"position", Position(x, y)}};
-    if (health > 1) o["components"] = json::array({{{"type", "Enemy"}, {"health", health}}});
+Ordered Goblin(const std::string& name, double x, double y, int health) {
+    Ordered o{{"prefab", "Enemy"}, {"name", name}, {"position", Position(x, y)}};
+    if (health > 1) o["components"] = Ordered::array({{{"type", "Enemy"}, {"health", health}}});
     return o;
 }
 
-json Rider() {
-    return json{{"prefab", "Enemy"}, {"name", "Rider"}, {"position", Position(0, 0.85f)}};
+Ordered Rider() {
+    return Ordered{{"prefab", "Enemy"}, {"name", "Rider"}, {"position", Position(0, 0.85f)}};
 }
 
-json Mover(const char* name, float x, float y, float toX, float toY, float speed) {
-    return json{{"prefab", "MovingPlatform"},
+Ordered Mover(const char* name, double x, double y, double toX, double toY, double speed) {
+    return Ordered{{"prefab", "MovingPlatform"},
                 {"name", name},
                 {"position", Position(x, y)},
-                {"components", json::array({{{"type", "Platform"},
+                {"components", Ordered::array({{{"type", "Platform"},
                                              {"speed", speed},
-                                             {"positions", json::array({json::array({toX, toY})})}}})},
-                {"children", json::array({Rider()})}};
+                                             {"positions", Ordered::array({Ordered::array({Round(toX), Round(toY)})})}}})},
+                {"children", Ordered::array({Rider()})}};
 }
 
 // One piece's objects, in the order the stages write them.
-void AddPiece(json& objects, const WorkshopPiece& p, int& enemies, int& coins) {
+void AddPiece(Ordered& objects, const WorkshopPiece& p, int& enemies, int& coins) {
     const PieceKind& k = PieceKinds()[p.kind];
     const std::string id = k.id;
-    const float x = Round(PieceX(p)), y = Round(PieceY(p)), s = PieceScale(p);
+    const double x = PieceX(p), y = PieceY(p), s = Round(PieceScale(p));
     if (id == "goblin" || id == "armored" || id == "chief") {
         const int health = id == "goblin" ? 1 : id == "armored" ? 2 : 3;
         objects.push_back(
             Goblin((id == "chief" ? "Chief (" : "Goblin (") + std::to_string(++enemies) + ")", x,
                    y, health));
     } else if (id == "gallows") {
-        objects.push_back({{"prefab", "Gallows"}, {"position", Position(x, Round(y + 1.75f))}});
+        objects.push_back({{"prefab", "Gallows"}, {"position", Position(x, y + 1.75)}});
         objects.push_back({{"prefab", "HangingEnemy"},
                            {"name", "Hanged (" + std::to_string(++enemies) + ")"},
                            {"position", Position(x, y)}});
     } else if (id == "lift") {
         ++enemies;
-        objects.push_back(Mover("Lift", x, y, x, Round(y + 3), 0.03f));
+        objects.push_back(Mover("Lift", x, y, x, y + 3, 0.03));
     } else if (id == "ferry") {
         ++enemies;
-        objects.push_back(Mover("Ferry", x, y, Round(x + 4), y, 0.04f));
+        objects.push_back(Mover("Ferry", x, y, x + 4, y, 0.04));
     } else if (id == "coin") {
         objects.push_back({{"prefab", "Coin"},
                            {"name", "Coin (" + std::to_string(++coins) + ")"},
                            {"position", Position(x, y)}});
     } else {
-        json o{{"prefab", k.prefab}, {"position", Position(x, y)}};
-        if (p.turn != 0) o["rotation"] = PieceRotation(p);
-        if (p.size != 10) o["scale"] = id == "post" ? json::array({1, s}) : json::array({s, s});
+        Ordered o{{"prefab", k.prefab}, {"position", Position(x, y)}};
+        if (p.turn != 0) o["rotation"] = double(PieceRotation(p));
+        if (p.size != 10) o["scale"] = id == "post" ? Ordered::array({1.0, s}) : Ordered::array({s, s});
         objects.push_back(std::move(o));
     }
 }
@@ -108,39 +110,39 @@ StarThresholds ThresholdsFromTries(int fewestTries) {
     return {t + 2, t + 1, t};
 }
 
-json WorkshopSceneJson(const WorkshopLevel& level, const StarThresholds& stars) {
+Ordered WorkshopSceneJson(const WorkshopLevel& level, const StarThresholds& stars) {
     float right = 0;
     for (const WorkshopPiece& p : level.pieces) {
         const PieceKind& k = PieceKinds()[p.kind];
         right = std::max(right, PieceX(p) + k.halfWidth * PieceScale(p) + k.reachRight);
     }
-    const float farthest = std::max(kHomeX, Round(right + 1.5f - kHalfWidth));
+    const double farthest = std::max(Round(kHomeX), Round(right + 1.5f - kHalfWidth));
     const bool frost = level.scenery == 2;
-    json objects = json::array();
+    Ordered objects = Ordered::array();
     objects.push_back(
         {{"prefab", "LevelCamera"},
-         {"position", Position(Round(kHomeX), 1.5f)},
+         {"position", Position(kHomeX, 1.5)},
          {"components",
-          json::array({{{"type", "Camera"}, {"orthographicSize", kCameraSize}},
+          Ordered::array({{{"type", "Camera"}, {"orthographicSize", double(kCameraSize)}},
                        {{"type", "CameraMovement"},
-                        {"startPos", json::array({Round(kHomeX), 1.5f})},
-                        {"startSize", kCameraSize},
-                        {"mapLimits", json::array({Round(kHomeX), farthest})}}})}});
+                        {"startPos", Ordered::array({Round(kHomeX), 1.5})},
+                        {"startSize", double(kCameraSize)},
+                        {"mapLimits", Ordered::array({Round(kHomeX), farthest})}}})}});
     objects.push_back({{"prefab", frost ? "FrostScenery" : "Scenery"}});
     objects.push_back({{"prefab", "LevelManager"}});
-    objects.push_back({{"prefab", "Thrower"}, {"position", Position(-1.6f, -2.7f)}});
+    objects.push_back({{"prefab", "Thrower"}, {"position", Position(-1.6, -2.7)}});
     objects.push_back(
-        {{"name", "EnemyManager"}, {"components", json::array({{{"type", "EnemyManager"}}})}});
+        {{"name", "EnemyManager"}, {"components", Ordered::array({{{"type", "EnemyManager"}}})}});
     objects.push_back({{"prefab", frost ? "FrostGround" : "Ground"}});
     int enemies = 0, coins = 0;
     for (const WorkshopPiece& p : level.pieces) AddPiece(objects, p, enemies, coins);
     objects.push_back({{"name", "WorkshopLevel"},
-                       {"components", json::array({{{"type", "WorkshopLevelInfo"},
+                       {"components", Ordered::array({{{"type", "WorkshopLevelInfo"},
                                                     {"code", EncodeShareCode(level)},
                                                     {"star1Threshold", stars.star1},
                                                     {"star2Threshold", stars.star2},
                                                     {"star3Threshold", stars.star3}}})}});
-    return json{{"objects", objects}};
+    return Ordered{{"objects", objects}};
 }
 
 std::optional<WorkshopFile> ReadWorkshopScene(std::string_view text, const std::string& file) {
@@ -186,11 +188,11 @@ std::optional<WorkshopFile> ReadWorkshopFile(const std::filesystem::path& path) 
 bool WriteWorkshopFile(const std::filesystem::path& path, const WorkshopFile& level) {
     std::string text;
     // One object per line, as the stages' files are written.
-    const json scene = WorkshopSceneJson(level.level, level.stars);
+    const Ordered scene = WorkshopSceneJson(level.level, level.stars);
     text += "{\"objects\": [\n";
-    const json& objects = scene["objects"];
+    const Ordered& objects = scene["objects"];
     for (size_t i = 0; i < objects.size(); ++i)
-        text += " " + objects[i].dump() + (i + 1 < objects.size() ? ",\n" : "\n");
+        text += " " + objects[i].dump(-1, ' ', false) + (i + 1 < objects.size() ? ",\n" : "\n");
     text += "]}\n";
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);

@@ -28,7 +28,7 @@ struct WorkshopFile {
     StarThresholds stars;
 };
 
-nlohmann::json WorkshopSceneJson(const WorkshopLevel& level, const StarThresholds& stars);
+nlohmann::ordered_json WorkshopSceneJson(const WorkshopLevel& level, const StarThresholds& stars);
 // Reads a level file's description and thresholds; nothing, with a log line naming the file
 // and what is wrong, when it is not a workshop level that keeps to the limits.
 std::optional<WorkshopFile> ReadWorkshopScene(std::string_view text, const std::string& file);

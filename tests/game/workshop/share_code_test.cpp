@@ -72,6 +72,7 @@ TEST(ShareCode, RefusesBadCodesWithTheirReason) {
          LevelFault::None},
         {"far too long", "VH-" + std::string(5000, 'A'), CodeError::TooLong, LevelFault::None},
         {"cut short", good.substr(0, good.size() - 5), CodeError::Damaged, LevelFault::None},
+        {"a stray last character", good + "A", CodeError::Damaged, LevelFault::None},
         {"only the prefix", "VH-", CodeError::Damaged, LevelFault::None},
         {"one character changed", flipped, CodeError::Damaged, LevelFault::None},
         {"a later version", PackShareCode(std::string("\x02\x01\x00", 3)),
