@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view kPrefix = "VH-";
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-constexpr size_t kHeader = 3, kPieceBytes = 7, kCrcBytes = 4;
+constexpr size_t kHeader = 4, kPieceBytes = 7, kCrcBytes = 4;
 
 std::string Base64Url(std::string_view bytes) {
     std::string out;
@@ -68,6 +68,7 @@ std::string EncodeShareCode(const WorkshopLevel& level) {
     std::string b;
     b += char(kShareCodeVersion);
     b += char(level.scenery);
+    b += char(level.stand);
     b += char(uint8_t(level.pieces.size()));
     for (const WorkshopPiece& p : level.pieces) {
         b += char(p.kind);
@@ -130,13 +131,14 @@ DecodedCode DecodeShareCode(std::string_view text) {
         result.error = uint8_t(b[0]) > kShareCodeVersion ? CodeError::NewerVersion : CodeError::Damaged;
         return result;
     }
-    const size_t count = uint8_t(b[2]);
+    const size_t count = uint8_t(b[3]);
     if (body != kHeader + count * kPieceBytes) {
         result.error = CodeError::Damaged;
         return result;
     }
     WorkshopLevel level;
     level.scenery = uint8_t(b[1]);
+    level.stand = uint8_t(b[2]);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kHeader + i * kPieceBytes;
         level.pieces.push_back({uint8_t(b[at]), GetI16(b, at + 1), GetI16(b, at + 3),

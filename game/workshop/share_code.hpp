@@ -1,7 +1,8 @@
 #pragma once
 // A workshop level as a short text code for chat messages: "VH-" and the base64url
 // (RFC 4648, no padding) of a packed description:
-//   version (1), scenery, piece count, per piece kind, x, y (16-bit little-endian, signed),
+//   version (1), scenery, the thrower's stand, piece count, per piece kind, x, y (16-bit
+//   little-endian, signed),
 //   turn and size, then a CRC-32 of everything before it.
 // Seven bytes a piece: a level of the most pieces allowed is about 570 characters.
 // Decoding takes any text: white space (a chat that wrapped the code) is dropped, and

@@ -31,7 +31,10 @@ constexpr int kGrid = WorkshopLimits::kUnit / 4;  // a quarter unit
 constexpr int kSnapTurn = 3;                      // 15 degrees
 constexpr float kGroundSnap = 0.5f;               // units above the ground a piece sits on it
 constexpr float kTapDistance = 12;                // screen pixels a tap may wander
-const Color kSelected = Color::Rgba255(255, 236, 120, 255);
+constexpr float kPaletteRight = 350;              // canvas units: the palette's right edge
+constexpr float kCanvasHeight = 1080;             // the interface's reference height
+constexpr float kFieldLeftInView = -3.5f;         // world x shown right of the palette
+const Color kSelected = Color::Rgba255(255, 196, 64, 255);
 
 // What the workshop keeps while a test play runs, so that it comes back as it was.
 struct Kept {
@@ -40,7 +43,7 @@ struct Kept {
     std::optional<size_t> selected;
     int armed = -1;
     bool snap = true;
-    Vec3 camera{3.56f, 1.5f, -10};
+    std::optional<Vec3> camera;  // none until the first visit frames the thrower
     float zoom = 6.5f;
     std::string savedAs;                // the own level this one was saved as
     std::optional<WorkshopLevel> proven;  // the level as its last proof passed
@@ -125,8 +128,17 @@ Co WorkshopEditor::Ready() {
 
 void WorkshopEditor::Start() {
     if (cam) {
-        cam->transform().localPosition = K().camera;
         cam->orthographicSize = K().zoom;
+        if (!K().camera) {
+            // The thrower's area just right of the palette, at any screen shape.
+            const Input& in = world().input;
+            const float height = float(std::max(1, in.screenHeight));
+            const float unitsPerPixel = 2 * cam->orthographicSize / height;
+            const float paletteRight = kPaletteRight * height / kCanvasHeight;
+            const float x = kFieldLeftInView + (float(in.screenWidth) / 2 - paletteRight) * unitsPerPixel;
+            K().camera = Vec3{x, cam->transform().localPosition.y, cam->transform().localPosition.z};
+        }
+        cam->transform().localPosition = *K().camera;
     }
     for (auto* panel : {&proofPanel, &sharePanel, &importPanel}) SetActive(*panel, false);
     SetActive(snapOn, K().snap);
@@ -301,14 +313,18 @@ void WorkshopEditor::Rebuild() {
 }
 
 void WorkshopEditor::ShowScenery() {
-    const int want = K().level.scenery;
+    const WorkshopLevel& level = K().level;
+    const int want = level.scenery * 10 + level.stand;
     if (!scenery || shownScenery_ == want) return;
     Clear(*scenery);
-    const bool frost = want == 2;
+    const bool frost = level.scenery == 2;
     Instantiate(SceneLibrary::Current().PrefabByName(frost ? "FrostScenery" : "Scenery"), scenery.get());
     Instantiate(SceneLibrary::Current().PrefabByName(frost ? "FrostGround" : "Ground"), scenery.get());
     if (GameObject* thrower = ShowTemplate("Thrower", scenery.get()))
-        thrower->transform.localPosition = Vec3{-1.6f, -2.7f, 0};
+        thrower->transform.localPosition = Vec3{ThrowerX(), ThrowerY(level), 0};
+    for (int i = 0; i < level.stand; ++i)
+        if (GameObject* block = ShowTemplate("Stone", scenery.get()))
+            block->transform.localPosition = Vec3{ThrowerX(), -3.0f + float(i), 0};
     shownScenery_ = want;
 }
 
@@ -367,6 +383,13 @@ void WorkshopEditor::ToggleScenery() {
     PlayUISFX();
     WorkshopLevel changed = K().level;
     changed.scenery = changed.scenery == 1 ? 2 : 1;
+    Change(changed);
+}
+
+void WorkshopEditor::ToggleStand() {
+    PlayUISFX();
+    WorkshopLevel changed = K().level;
+    changed.stand = uint8_t((changed.stand + 1) % (WorkshopLimits::kMaxStand + 1));
     Change(changed);
 }
 
@@ -572,6 +595,7 @@ void WorkshopEditor::RegisterActions() {
     UiActions::Register("Workshop.ZoomIn", &WorkshopEditor::ZoomIn);
     UiActions::Register("Workshop.ZoomOut", &WorkshopEditor::ZoomOut);
     UiActions::Register("Workshop.ToggleScenery", &WorkshopEditor::ToggleScenery);
+    UiActions::Register("Workshop.ToggleStand", &WorkshopEditor::ToggleStand);
     UiActions::Register("Workshop.TurnLeft", &WorkshopEditor::TurnLeft);
     UiActions::Register("Workshop.TurnRight", &WorkshopEditor::TurnRight);
     UiActions::Register("Workshop.Bigger", &WorkshopEditor::Bigger);

@@ -7,7 +7,8 @@
 // - A press on a piece selects it and drags it; the selection's tools turn, resize and
 //   delete it. A drag on empty field pans; the zoom buttons zoom (4 to 10 half-heights).
 // - Snapping (on by default) puts positions on a quarter-unit grid and turns on 15 degrees,
-//   and sets a piece let go near the ground on it. A change that would break a limit is
+//   and sets a piece let go near the ground on it. The thrower stands on the ground or on
+//   one or two stone blocks. A change that would break a limit is
 //   refused with a message, so the level always keeps to them.
 // - Every change can be undone and redone. Test play saves the level as the draft and plays
 //   it by the normal rules; the level's menu button comes back here, to the same level,
@@ -64,6 +65,7 @@ class WorkshopEditor : public Behaviour {
     void ZoomIn();
     void ZoomOut();
     void ToggleScenery();
+    void ToggleStand();
     void TurnLeft();
     void TurnRight();
     void Bigger();

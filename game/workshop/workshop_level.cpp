@@ -68,9 +68,18 @@ float PieceScale(const WorkshopPiece& p) {
     return float(p.size) / 10.0f;
 }
 
+float ThrowerX() {
+    return -1.6f;
+}
+
+float ThrowerY(const WorkshopLevel& level) {
+    return -2.7f + float(level.stand);
+}
+
 LevelFault CheckLevel(const WorkshopLevel& level, bool needEnemy) {
     using L = WorkshopLimits;
     if (level.scenery != 1 && level.scenery != 2) return LevelFault::BadScenery;
+    if (level.stand > L::kMaxStand) return LevelFault::BadStand;
     if (level.pieces.size() > size_t(L::kMaxPieces)) return LevelFault::TooManyPieces;
     int enemies = 0, coins = 0;
     for (const WorkshopPiece& p : level.pieces) {
@@ -104,6 +113,7 @@ const char* FaultText(LevelFault fault) {
         case LevelFault::None: return "none";
         case LevelFault::UnknownTemplate: return "a template that is not in the palette";
         case LevelFault::BadScenery: return "an unknown scenery";
+        case LevelFault::BadStand: return "a thrower's stand out of range";
         case LevelFault::BadPose: return "a turn or size out of range";
         case LevelFault::OutOfBounds: return "a piece outside the field or in the thrower's area";
         case LevelFault::TooManyPieces: return "more pieces than a level may hold";

@@ -44,6 +44,7 @@ struct WorkshopPiece {
 
 struct WorkshopLevel {
     uint8_t scenery = 1;  // 1: the green valley, 2: the frost pass
+    uint8_t stand = 0;    // the thrower's place: on the ground, or on 1 or 2 stone blocks
     std::vector<WorkshopPiece> pieces;
 
     bool operator==(const WorkshopLevel&) const = default;
@@ -53,6 +54,7 @@ struct WorkshopLevel {
 struct WorkshopLimits {
     static constexpr int kUnit = 20;  // position steps per world unit
     static constexpr int kMaxPieces = 60;
+    static constexpr int kMaxStand = 2;
     static constexpr int kMaxEnemies = 12;
     static constexpr int kMaxCoins = 9;
     static constexpr int kTurnSteps = 72;
@@ -68,6 +70,7 @@ enum class LevelFault {
     None,
     UnknownTemplate,
     BadScenery,
+    BadStand,
     BadPose,       // a turn or size out of range, or turning/resizing what may not
     OutOfBounds,   // outside the field, or in the thrower's area
     TooManyPieces,
@@ -85,5 +88,8 @@ float PieceX(const WorkshopPiece& p);
 float PieceY(const WorkshopPiece& p);
 float PieceRotation(const WorkshopPiece& p);  // degrees
 float PieceScale(const WorkshopPiece& p);
+// Where the thrower stands (its object's position).
+float ThrowerX();
+float ThrowerY(const WorkshopLevel& level);
 
 }  // namespace vh

@@ -130,7 +130,10 @@ Ordered WorkshopSceneJson(const WorkshopLevel& level, const StarThresholds& star
                         {"mapLimits", Ordered::array({Round(kHomeX), farthest})}}})}});
     objects.push_back({{"prefab", frost ? "FrostScenery" : "Scenery"}});
     objects.push_back({{"prefab", "LevelManager"}});
-    objects.push_back({{"prefab", "Thrower"}, {"position", Position(-1.6, -2.7)}});
+    objects.push_back({{"prefab", "Thrower"}, {"position", Position(ThrowerX(), ThrowerY(level))}});
+    for (int i = 0; i < level.stand; ++i)
+        objects.push_back({{"prefab", "Stone"}, {"name", "Stand (" + std::to_string(i + 1) + ")"},
+                           {"position", Position(ThrowerX(), -3.0 + i)}});
     objects.push_back(
         {{"name", "EnemyManager"}, {"components", Ordered::array({{{"type", "EnemyManager"}}})}});
     objects.push_back({{"prefab", frost ? "FrostGround" : "Ground"}});

@@ -29,7 +29,7 @@ class MyLevelsTest : public ::testing::Test {
         DataFolder::SetRoot({});
     }
     static WorkshopFile Level(StarThresholds stars = {3, 2, 1}) {
-        return {{1, {{*KindIndex("crate"), 120, -60, 0, 10}, {*KindIndex("goblin"), 160, -56, 0, 10}}},
+        return {{1, 0, {{*KindIndex("crate"), 120, -60, 0, 10}, {*KindIndex("goblin"), 160, -56, 0, 10}}},
                 stars};
     }
     void Write(const std::string& name, const std::string& text) {

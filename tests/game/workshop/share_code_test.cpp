@@ -18,14 +18,14 @@ WorkshopPiece At(const char* id, float x, float y, uint8_t turn = 0, uint8_t siz
 }
 
 WorkshopLevel SmallLevel() {
-    return {1,
+    return {1, 1,
             {At("crate", 6, -3), At("goblin", 8, -2.8f), At("armored", 10, -2.8f),
              At("coin", 4, -2), At("plank", 12, -2.5f, 18, 12)}};
 }
 
 // Full of every kind, up to the piece limit: what the biggest level's code looks like.
 WorkshopLevel FullLevel() {
-    WorkshopLevel level{2, {}};
+    WorkshopLevel level{2, 2, {}};
     for (int i = 0; i < WorkshopLimits::kMaxPieces; ++i)
         level.pieces.push_back(i % 6 == 0 ? At("goblin", 2 + i * 0.5f, -2.8f)
                                           : At("iceBlock", 2 + i * 0.5f, 2, uint8_t(i % 72), 12));
@@ -75,17 +75,19 @@ TEST(ShareCode, RefusesBadCodesWithTheirReason) {
         {"a stray last character", good + "A", CodeError::Damaged, LevelFault::None},
         {"only the prefix", "VH-", CodeError::Damaged, LevelFault::None},
         {"one character changed", flipped, CodeError::Damaged, LevelFault::None},
-        {"a later version", PackShareCode(std::string("\x02\x01\x00", 3)),
+        {"a later version", PackShareCode(std::string("\x02\x01\x00\x00", 4)),
          CodeError::NewerVersion, LevelFault::None},
-        {"version 0", PackShareCode(std::string("\x00\x01\x00", 3)), CodeError::Damaged,
+        {"version 0", PackShareCode(std::string("\x00\x01\x00\x00", 4)), CodeError::Damaged,
          LevelFault::None},
-        {"count beyond the bytes", PackShareCode(std::string("\x01\x01\x05", 3)),
+        {"count beyond the bytes", PackShareCode(std::string("\x01\x01\x00\x05", 4)),
          CodeError::Damaged, LevelFault::None},
         {"unknown template",
          level(SmallLevel(), [](WorkshopLevel& l) { l.pieces[0].kind = 200; }),
          CodeError::BadLevel, LevelFault::UnknownTemplate},
         {"unknown scenery", level(SmallLevel(), [](WorkshopLevel& l) { l.scenery = 7; }),
          CodeError::BadLevel, LevelFault::BadScenery},
+        {"a stand too high", level(SmallLevel(), [](WorkshopLevel& l) { l.stand = 3; }),
+         CodeError::BadLevel, LevelFault::BadStand},
         {"far away", level(SmallLevel(), [](WorkshopLevel& l) { l.pieces[0].x = 32000; }),
          CodeError::BadLevel, LevelFault::OutOfBounds},
         {"under the ground", level(SmallLevel(), [](WorkshopLevel& l) { l.pieces[0].y = -200; }),
@@ -115,7 +117,7 @@ TEST(ShareCode, RefusesBadCodesWithTheirReason) {
                    for (int i = 0; i < 9; ++i) l.pieces.push_back(At("coin", 14 + i, 0));
                }),
          CodeError::BadLevel, LevelFault::TooManyCoins},
-        {"no enemy", level(WorkshopLevel{1, {At("crate", 6, -3)}}, [](WorkshopLevel&) {}),
+        {"no enemy", level(WorkshopLevel{1, 0, {At("crate", 6, -3)}}, [](WorkshopLevel&) {}),
          CodeError::BadLevel, LevelFault::NoEnemy},
     };
     for (const auto& c : cases) {
