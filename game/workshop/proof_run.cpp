@@ -34,23 +34,24 @@ ProofResult ParseProofLine(const std::string& text) {
     ProofResult r;
     try {
         const json j = json::parse(text);
-        r.ok = j.value("ok", false);
-        r.error = j.value("error", std::string());
-        if (j.contains("rest"))
-            for (const json& line : j["rest"])
-                if (line.is_string()) r.restMoves.push_back(line.get<std::string>());
-        if (j.contains("unrested"))
-            for (const json& miss : j["unrested"])
-                if (miss.is_object() && miss.contains("drag")) r.unrested.push_back(Drag(miss["drag"]));
-        if (j.contains("solution") && j["solution"].is_object()) {
-            const json& s = j["solution"];
-            r.solved = s.value("found", false);
-            r.tries = s.value("tries", 0);
-            if (s.contains("throws"))
-                for (const json& t : s["throws"]) r.solution.push_back(Drag(t));
+        if (j.is_object() && !j.contains("solution")) {  // the proof could not run
+            r.error = j.value("error", std::string("no result"));
+            return r;
         }
-        if (j.contains("stars") && j["stars"].is_array() && j["stars"].size() == 3)
-            r.stars = ThresholdsFromTries(r.solved ? r.tries : 0);
+        const json& rest = j.at("rest");
+        const json& unrested = j.at("unrested");
+        const json& s = j.at("solution");
+        if (!rest.is_array() || !unrested.is_array() || !s.is_object() || !s.at("throws").is_array())
+            throw json::type_error::create(302, "a list or object of the proof is not one", nullptr);
+        for (const json& line : rest) r.restMoves.push_back(line.get<std::string>());
+        for (const json& miss : unrested) r.unrested.push_back(Drag(miss.at("drag")));
+        r.solved = s.at("found").get<bool>();
+        r.tries = s.at("tries").get<int>();
+        for (const json& t : s.at("throws")) r.solution.push_back(Drag(t));
+        r.error = j.value("error", std::string());
+        // A pass needs a solution, whatever the line claims.
+        r.ok = j.at("ok").get<bool>() && r.solved && r.tries > 0;
+        if (r.ok) r.stars = ThresholdsFromTries(r.tries);
     } catch (const json::exception& e) {
         r = ProofResult{};
         r.error = std::string("the proof's result is unreadable: ") + e.what();

@@ -46,7 +46,8 @@ struct Kept {
     std::optional<Vec3> camera;  // none until the first visit frames the thrower
     float zoom = 6.5f;
     std::string savedAs;                // the own level this one was saved as
-    std::optional<WorkshopLevel> proven;  // the level as its last proof passed
+    std::optional<WorkshopLevel> proven;  // the level as its last proof passed ...
+    StarThresholds provenStars;           // ... and the thresholds it found
     bool importing = false;
 };
 
@@ -431,7 +432,9 @@ void WorkshopEditor::TestPlay() {
         Say(FaultKey(fault));
         return;
     }
-    if (!MyLevels::Save(MyLevels::kDraft, {K().level, {}})) {
+    // A proven level plays with its stars; one changed since counts none.
+    const StarThresholds stars = K().proven == K().level ? K().provenStars : StarThresholds{};
+    if (!MyLevels::Save(MyLevels::kDraft, {K().level, stars})) {
         Say("workshopNotSaved");
         return;
     }
@@ -499,6 +502,7 @@ void WorkshopEditor::ProofDone(const ProofResult& result) {
     }
     K().savedAs = *saved;
     K().proven = K().level;
+    K().provenStars = result.stars;
     Log::Info("Workshop: " + *saved + " proven in " + std::to_string(result.tries) + " tries");
     ShowLocalized(*proofText, {"workshopProven", {std::to_string(result.stars.star3),
                                                   std::to_string(result.stars.star2),
