@@ -9,6 +9,7 @@
 #include "engine/serial/scene_library.hpp"
 #include "game/workshop/workshop_scene_source.hpp"
 #include "engine/storage/preference_store.hpp"
+#include "engine/storage/save_journal.hpp"
 #include "game/app/input_script.hpp"
 #include "game/app/run_options.hpp"
 
@@ -39,6 +40,7 @@ class GameSession {
 
     RunOptions options_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<SaveJournal> journal_;  // the save files, committed with the settings
     std::unique_ptr<DesktopNotifications> notifications_;
     std::unique_ptr<World> world_;
     // Physics, animation, particles, audio: removed and destroyed before the world.

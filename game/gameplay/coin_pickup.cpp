@@ -29,12 +29,7 @@ void CoinPickup::Pickup() {
     LevelManager* lm = LevelManager::Current();
     // An own level's coins show their worth but pay nothing: a level built for coins,
     // played again and again, would pay without end.
-    const bool ownLevel = lm && lm->workshopLevel;
-    GameManager* gm = ownLevel ? nullptr : GameManager::gm.get();
-    if (gm) {
-        gm->coins = CappedAdd(gm->coins, reward);
-        StoreAndShowBalances();
-    }
+    if (!lm || !lm->workshopLevel) Balances::Earn({reward, 0});
     if (auto* anim = gameObject().GetComponent<Animator>()) anim->SetBool("Pickup", true);
     if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Coin", 1);
     if (lm) {

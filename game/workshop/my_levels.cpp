@@ -25,6 +25,11 @@ int NumberOf(const std::string& scene) {
     }
     return n;
 }
+
+std::filesystem::path& FolderInUse() {
+    static std::filesystem::path folder;
+    return folder;
+}
 }  // namespace
 
 bool MyLevels::IsName(const std::string& scene) {
@@ -36,9 +41,15 @@ bool MyLevels::IsName(const std::string& scene) {
     });
 }
 
+void MyLevels::UseFolder(std::filesystem::path folder) {
+    FolderInUse() = std::move(folder);
+}
+
 std::filesystem::path MyLevels::Folder() {
+    if (!FolderInUse().empty()) return FolderInUse();
     return DataFolder::IsSet() ? DataFolder::Root() / "workshop" : std::filesystem::path();
 }
+
 
 std::filesystem::path MyLevels::FileOf(const std::string& scene) {
     if (!IsName(scene) || Folder().empty()) return {};

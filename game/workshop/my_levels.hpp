@@ -24,6 +24,9 @@ class MyLevels {
     // "MyLevel_" and 1 to 12 lower-case letters or digits: the only names read as files.
     static bool IsName(const std::string& scene);
     static std::filesystem::path Folder();
+    // The proof's child reads own levels from `folder` without taking the data folder,
+    // so that nothing it plays can write the player's saves. Empty: the data folder's.
+    static void UseFolder(std::filesystem::path folder);
     static std::filesystem::path FileOf(const std::string& scene);
 
     // The listed levels (proven, in number order), each file checked as it is read.

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
-#include "engine/platform/data_folder.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/progress/items_manager.hpp"
@@ -37,7 +36,7 @@ json Drag(const Throw& t) {
 
 int ProveLevel(const std::filesystem::path& assets, const std::filesystem::path& dataFolder,
                const std::string& scene, std::ostream& out) {
-    DataFolder::SetRoot(dataFolder);
+    MyLevels::UseFolder(dataFolder / "workshop");
     Log::SetEcho(false);
     LevelSession session(assets);
     json proof{{"ok", false}};

@@ -6,6 +6,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
 #include "game/audio/music_manager.hpp"
+#include "game/core/balances.hpp"
 #include "game/progress/items_manager.hpp"
 #include "tests/game/menus/popup_fixture.hpp"
 
@@ -26,9 +27,8 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     prefs.SetString("Music", "Stage2");
     prefs.SetString("LastOpened", "638000000000000000");
     prefs.SetInt("DaysInRow", 4);
-    gm().coins = 500;
-    gm().superCoins = 7;
-    gm().SaveCoins();
+    gm().coins = gm().superCoins = 0;
+    Balances::Earn({500, 7});
     Ref<GameManager> before(&gm());
     gm().music->ChangeMusicArray("Stage2");  // a fade of the old player is under way
     const CoHandle oldFade = gm().music->changeMusicCo;
