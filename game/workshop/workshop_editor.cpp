@@ -128,6 +128,9 @@ Co WorkshopEditor::Ready() {
 }
 
 void WorkshopEditor::Start() {
+    // The first visit of a run goes on with the last level tested or proven.
+    if (!K().camera && K().level.pieces.empty())
+        if (auto draft = MyLevels::Load(MyLevels::kDraft)) K().level = draft->level;
     if (cam) {
         cam->orthographicSize = K().zoom;
         if (!K().camera) {

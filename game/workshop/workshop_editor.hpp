@@ -12,7 +12,7 @@
 //   refused with a message, so the level always keeps to them.
 // - Every change can be undone and redone. Test play saves the level as the draft and plays
 //   it by the normal rules; the level's menu button comes back here, to the same level,
-//   history, view and selection.
+//   history, view and selection. The next run of the game starts from that saved draft.
 // - Prove runs the checker in a child process (proof_run.hpp) with a progress bar; a level
 //   that passes is saved under "My levels" with the thresholds the proof found, and can be
 //   shared as a code. An imported code is proven the same way before it is listed.
