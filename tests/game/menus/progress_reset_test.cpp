@@ -62,7 +62,8 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     EXPECT_EQ(prefs.GetString("spearHandle"), "2_default");
     EXPECT_EQ(prefs.GetString("spearEnd"), "3_default");
     EXPECT_EQ(prefs.GetString("Music"), "Stage1");
-    EXPECT_EQ(gm().music->currentArrayName, "Stage1");
+    // The launch starts stage 1's playlist; the main menu then plays its own song.
+    EXPECT_EQ(gm().music->currentArrayName, "Menu");
     // The streak starts again, with the popup of day 1: this is not the first run.
     EXPECT_EQ(prefs.GetInt("DaysInRow"), 1);
     EXPECT_EQ(List(), std::vector<std::string>{"daily(0)"});
