@@ -87,7 +87,7 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     world_->MakeCurrent();
     world_->time.fixedDeltaTime = config.fixedStep;
     library_.MakeCurrent();
-    world_->scenes().SetSource(&library_);
+    world_->scenes().SetSource(&scenes_);
     world_->scenes().SetDeterministic(options_.fixedFrames());
     FileRequest::SetDeterministic(options_.fixedFrames());
     if (options_.fixedFrames()) Random::Seed(1);

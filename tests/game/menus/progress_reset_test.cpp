@@ -5,6 +5,7 @@
 
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/image.hpp"
 #include "game/audio/music_manager.hpp"
 #include "game/core/balances.hpp"
 #include "game/progress/items_manager.hpp"
@@ -40,7 +41,10 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     std::ofstream(folder / "LevelsData.os") << "results";
 
     popups().Popup("confirm", "reset", true);
-    Click("confirm(0)", "Placeholder/Action1");  // "Reset"
+    GameObject* wipe = popups().mostRecentPopup->Find("Placeholder/Action1");
+    ASSERT_NE(wipe, nullptr);
+    EXPECT_EQ(wipe->GetComponent<Image>()->sprite.assetName, "button_red");  // it cannot be undone
+    Click("confirm(0)", "Placeholder/Action1");                              // "Reset"
     EXPECT_FALSE(std::filesystem::exists(folder / "LevelsData.os"));
     EXPECT_FALSE(std::filesystem::exists(folder / "ItemsData.os"));
     for (int i = 0; i < 900; ++i) {
@@ -62,7 +66,8 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     EXPECT_EQ(prefs.GetString("spearHandle"), "2_default");
     EXPECT_EQ(prefs.GetString("spearEnd"), "3_default");
     EXPECT_EQ(prefs.GetString("Music"), "Stage1");
-    EXPECT_EQ(gm().music->currentArrayName, "Stage1");
+    // The launch starts stage 1's playlist; the main menu then plays its own song.
+    EXPECT_EQ(gm().music->currentArrayName, "Menu");
     // The streak starts again, with the popup of day 1: this is not the first run.
     EXPECT_EQ(prefs.GetInt("DaysInRow"), 1);
     EXPECT_EQ(List(), std::vector<std::string>{"daily(0)"});
