@@ -77,6 +77,11 @@ void World::Frame(float realDelta) {
     input.EndFrame();
 }
 
+void World::SetClocks(const Clocks& clocks) {
+    time = clocks.time;
+    physicsAccumulator_ = clocks.physicsAccumulator;
+}
+
 void World::RunPhysicsSteps() {
     physicsAccumulator_ += static_cast<double>(time.deltaTime);
     const double step = time.fixedDeltaTime;

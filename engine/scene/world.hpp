@@ -48,6 +48,15 @@ class World {
     // One frame of realDelta seconds, in the engine's fixed order.
     void Frame(float realDelta);
 
+    // The clocks with the game time not yet taken by a physics step: taken and put back
+    // whole, so that a replay's frames fall on the same steps as the recorded ones.
+    struct Clocks {
+        Time time;
+        double physicsAccumulator = 0;
+    };
+    Clocks clocks() const { return {time, physicsAccumulator_}; }
+    void SetClocks(const Clocks& clocks);
+
     Time time;
     Input input;
     CoroutineScheduler coroutines{time};

@@ -19,7 +19,11 @@
 #include "engine/platform/random.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/storage/preferences.hpp"
+#include "game/app/bug_report.hpp"
 #include "game/app/input_actions.hpp"
+#include "game/app/replay_library.hpp"
+#include "game/app/replay_playback.hpp"
+#include "game/app/replay_recorder.hpp"
 #include "game/app/service_input_actions.hpp"
 #include "game/app/state_dump.hpp"
 #include "game/app/window_actions.hpp"
@@ -60,11 +64,29 @@ std::string DefaultAssetsFolder() {
 GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     Assets::SetRoot(options_.assetsDir.empty() ? DefaultAssetsFolder() : options_.assetsDir);
     std::filesystem::path data = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
+    FrontEndOptions screen{.headless = options_.headless,
+                           .offscreen = options_.headless && !options_.screenshotFile.empty()};
+    if (!options_.replayFile.empty()) {
+        std::string error;
+        if (auto replay = ReadReplay(options_.replayFile, error)) {
+            playback_ = std::make_unique<ReplayPlayback>(std::move(*replay));
+            // The replay's own level, clock and screen, on a data folder of its own.
+            data = playback_->MakeDataFolder();
+            options_.scene = playback_->replay().level;
+            options_.clock = Clock::Setting{true, playback_->replay().clock};
+            screen.width = playback_->replay().screenWidth;
+            screen.height = playback_->replay().screenHeight;
+        } else {
+            Log::Warning(error + "; nothing is played");
+        }
+    }
     std::error_code ec;
-    std::filesystem::create_directories(data, ec);
+    if (!data.empty()) std::filesystem::create_directories(data, ec);
     if (ec) Log::Warning("Data folder " + data.string() + " cannot be created: " + ec.message());
     DataFolder::SetRoot(data);
-    prefs_ = std::make_unique<PreferenceStore>(data / "preferences.db");
+    prefs_ = data.empty() ? std::make_unique<PreferenceStore>()
+                          : std::make_unique<PreferenceStore>(data / "preferences.db");
+    if (playback_) playback_->FillSettings(*prefs_);
     Preferences::Use(prefs_.get());
     Clock::Use(RunClock(options_));
     notifications_ = std::make_unique<DesktopNotifications>(prefs_->file());
@@ -86,21 +108,34 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     if (options_.headless) Random::Seed(1);
 
     InstallSystems();
-    frontEnd_ = CreateFrontEnd(
-        *world_, {.headless = options_.headless,
-                  .offscreen = options_.headless && !options_.screenshotFile.empty()});
+    frontEnd_ = CreateFrontEnd(*world_, screen);
     services_ = std::make_unique<DesktopServices>(
         data, [this](const std::string& file) { return frontEnd_->SaveScreenshot(file); });
-    if (!options_.inputFile.empty()) {
+    if (!options_.inputFile.empty() && !playback_) {
         std::string error;
         if (auto script = InputScript::FromFile(options_.inputFile, error))
             script_ = std::move(*script);
         else
             Log::Warning(error + "; no input is played");
     }
+    if (!options_.frameTimesFile.empty()) {
+        std::string error;
+        if (auto times = ReadFrameTimes(options_.frameTimesFile, error))
+            frameTimes_ = std::move(*times);
+        else
+            Log::Warning(error + "; frames last 1/60 s");
+    }
     RegisterInputActions(script_);
     RegisterWindowActions(script_, *frontEnd_, *world_);
     RegisterServiceInputActions(script_, *services_);
+    // A replay session records nothing: it is not an attempt of the player's.
+    replays_ = std::make_unique<ReplayLibrary>(playback_ ? std::filesystem::path() : data);
+    if (!playback_) {
+        recorder_ = std::make_unique<ReplayRecorder>(*world_, *prefs_, *replays_);
+        script_.SetClickListener([this](const std::string& path) { recorder_->Clicked(path); });
+    }
+    world_->scenes().SetBeforeActivation(
+        [this](const std::string& name) { BeforeActivation(name); });
 
     // The launch scene is there before the first frame.
     world_->scenes().LoadScene("LaunchScene");
@@ -118,6 +153,9 @@ void GameSession::InstallSystems() {
 }
 
 GameSession::~GameSession() {
+    if (recorder_) recorder_->Finish();
+    recorder_.reset();
+    world_->scenes().SetBeforeActivation({});
     // Scenes go first, while every system can still see its objects leave.
     world_->Clear();
     for (auto& system : systems_) world_->RemoveSystem(system.get());
@@ -125,8 +163,42 @@ GameSession::~GameSession() {
     world_.reset();
     Notifications::Use(nullptr);
     services_.reset();
+    notifications_.reset();
     Preferences::Use(nullptr);
+    prefs_.reset();
     DataFolder::SetRoot({});
+    playback_.reset();  // deletes the scratch folder, the store closed
+}
+
+void GameSession::BeforeActivation(const std::string& sceneName) {
+    if (recorder_) recorder_->BeforeActivation(sceneName);
+    if (playback_ && !playback_->started() && sceneName == playback_->replay().level) {
+        // Activation runs inside this frame: the recorded frame 1 is the next one.
+        script_ = playback_->Start(*world_, frame_);
+        RegisterWindowActions(script_, *frontEnd_, *world_);
+    }
+}
+
+bool GameSession::ReplayGoesOn() {
+    if (!playback_) return true;
+    if (playback_->finished()) {
+        playback_->Report();
+        return false;
+    }
+    if (!playback_->started() && frame_ >= ReplayPlayback::kMostFramesToStart) {
+        Log::Warning(
+            "Replay of " + playback_->replay().level + ": the level did not start within " +
+            std::to_string(ReplayPlayback::kMostFramesToStart) + " frames; nothing is played");
+        return false;
+    }
+    return true;
+}
+
+void GameSession::WriteBugReport() {
+    if (playback_) return;  // a replay's own state is the report it came from
+    BugReport::Write(DataFolder::Root(), DumpState(*world_, *prefs_),
+                     recorder_ ? recorder_->Current() : std::nullopt,
+                     [this](const std::string& file) { return frontEnd_->SaveScreenshot(file); });
 }
 
 void GameSession::ChangeSceneWhenMenuReady() {
@@ -143,12 +215,21 @@ void GameSession::Step() {
     Advance(kHeadlessFrame);
 }
 
+void GameSession::Step(float realDelta) {
+    Advance(realDelta);
+}
+
 void GameSession::Advance(float delta) {
     ++frame_;
+    if (playback_) delta = playback_->FrameTime(delta);
     script_.Apply(frame_, *world_);
+    const bool report = world_->input.KeyWentDown("F8") || BugReport::TakeRequest();
+    if (recorder_) recorder_->FrameStarts(delta);
     world_->Frame(delta);
     prefs_->Commit();  // what this frame set survives the game being killed from now on
     frontEnd_->Present(*world_);
+    if (recorder_) recorder_->FrameEnded();
+    if (report) WriteBugReport();
     ChangeSceneWhenMenuReady();
 }
 
@@ -156,8 +237,18 @@ int GameSession::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     while (options_.frames < 0 || frame_ < options_.frames) {
-        if (!frontEnd_->PumpEvents(world_->input)) break;
-        float delta = kHeadlessFrame;
+        if (playback_) {
+            if (!frontEnd_->PumpEvents(viewerInput_)) break;
+            viewerInput_.EndFrame();
+            if (!playback_->started()) {
+                world_->input.screenWidth = viewerInput_.screenWidth;
+                world_->input.screenHeight = viewerInput_.screenHeight;
+            }
+        } else if (!frontEnd_->PumpEvents(world_->input)) {
+            break;
+        }
+        float delta =
+            frameTimes_.empty() ? kHeadlessFrame : frameTimes_[size_t(frame_) % frameTimes_.size()];
         if (!options_.headless) {
             Uint64 now = SDL_GetPerformanceCounter();
             delta = float(double(now - last) / frequency);
@@ -166,7 +257,7 @@ int GameSession::Run() {
             delta = std::min(delta, 0.1f);
         }
         Advance(delta);
-        if (Application::QuitRequested()) break;
+        if (Application::QuitRequested() || !ReplayGoesOn()) break;
         if (!options_.headless) {
             int target = Application::Display().targetFrameRate;
             if (target > 0) {
@@ -177,6 +268,7 @@ int GameSession::Run() {
         }
     }
     script_.ReportUnplayed(frame_);
+    if (recorder_) recorder_->Finish();
     if (!options_.screenshotFile.empty()) frontEnd_->SaveScreenshot(options_.screenshotFile);
     const bool dumped = WriteDump();
     if (Application::ExitCode() != 0) return Application::ExitCode();

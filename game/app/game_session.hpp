@@ -14,6 +14,9 @@
 namespace vh {
 
 class DesktopServices;
+class ReplayLibrary;
+class ReplayPlayback;
+class ReplayRecorder;
 
 class GameSession {
   public:
@@ -23,17 +26,26 @@ class GameSession {
     // Runs frames until the frame limit, the game quits or the window closes.
     // Returns the process exit code.
     int Run();
-    // One frame, as Run does it (for tests and tools).
+    // One frame, as Run does it (for tests and tools), of 1/60 s or of realDelta.
     void Step();
+    void Step(float realDelta);
 
     World& world() { return *world_; }
     PreferenceStore& prefs() { return *prefs_; }
     long long frame() const { return frame_; }
+    // The level attempt being recorded, or the replay being played (none in the other).
+    ReplayRecorder* recorder() { return recorder_.get(); }
+    ReplayPlayback* playback() { return playback_.get(); }
+    ReplayLibrary& replays() { return *replays_; }
 
   private:
     void InstallSystems();
     void Advance(float realDelta);
     void ChangeSceneWhenMenuReady();
+    void BeforeActivation(const std::string& sceneName);
+    void WriteBugReport();
+    // Whether the run goes on after this frame.
+    bool ReplayGoesOn();
     bool WriteDump();
 
     RunOptions options_;
@@ -46,6 +58,12 @@ class GameSession {
     std::unique_ptr<FrontEnd> frontEnd_;
     std::unique_ptr<DesktopServices> services_;
     InputScript script_;
+    std::unique_ptr<ReplayPlayback> playback_;
+    std::unique_ptr<ReplayLibrary> replays_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    // While a replay plays, what the window feeds goes here, not to the game.
+    Input viewerInput_;
+    std::vector<float> frameTimes_;  // headless frame lengths, taken in turn
     long long frame_ = 0;
     bool sceneRequested_ = false;
 };
