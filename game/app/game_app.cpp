@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "engine/platform/front_end.hpp"
 #include "game/app/game_session.hpp"
 #include "game/app/start_check.hpp"
 
@@ -27,11 +28,33 @@ int RunGame(int argc, char** argv) {
         return 2;
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A watched replay is a session of its own in the same window; the game comes back
+    // afresh after it, from the main menu, with the frames the run has left.
     int code = 0;
-    {
-        GameSession session(*options);
-        code = session.Run();
+    std::unique_ptr<FrontEnd> window;
+    RunOptions current = *options;
+    for (;;) {
+        std::optional<std::string> watch;
+        bool back = false;
+        {
+            GameSession session(current, &window);
+            code = session.Run();
+            watch = session.watchRequested();
+            back = session.backToGame();
+            if (current.frames >= 0) current.frames -= int(session.frame());
+        }
+        if ((!watch && !back) || current.frames == 0) break;
+        const int frames = current.frames;
+        current = *options;
+        current.frames = frames;
+        current.scene.clear();
+        current.inputFile.clear();
+        if (watch) {
+            current.replayFile = *watch;
+            current.watching = true;
+        }
     }
+    window.reset();
     SDL_Quit();
     return code;
 }

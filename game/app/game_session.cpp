@@ -17,13 +17,10 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/file_request.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/storage/preferences.hpp"
-#include "game/app/bug_report.hpp"
 #include "game/app/input_actions.hpp"
-#include "game/app/replay_library.hpp"
-#include "game/app/replay_playback.hpp"
-#include "game/app/replay_recorder.hpp"
 #include "game/app/service_input_actions.hpp"
 #include "game/app/state_dump.hpp"
 #include "game/app/window_actions.hpp"
@@ -31,6 +28,11 @@
 #include "game/core/game_config.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
+#include "game/replay/bug_report.hpp"
+#include "game/replay/replay_library.hpp"
+#include "game/replay/replay_playback.hpp"
+#include "game/replay/replay_recorder.hpp"
+#include "game/replay/replay_watch.hpp"
 #include "game/services/desktop_services.hpp"
 
 namespace vh {
@@ -61,7 +63,8 @@ std::string DefaultAssetsFolder() {
     return folder;
 }
 
-GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
+GameSession::GameSession(RunOptions options, std::unique_ptr<FrontEnd>* keptFrontEnd)
+    : options_(std::move(options)), keptFrontEnd_(keptFrontEnd) {
     Assets::SetRoot(options_.assetsDir.empty() ? DefaultAssetsFolder() : options_.assetsDir);
     std::filesystem::path data = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
     FrontEndOptions screen{.headless = options_.headless,
@@ -108,7 +111,13 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     if (options_.headless) Random::Seed(1);
 
     InstallSystems();
-    frontEnd_ = CreateFrontEnd(*world_, screen);
+    if (keptFrontEnd_ && *keptFrontEnd_) {
+        frontEnd_ = std::move(*keptFrontEnd_);
+        world_->AddSystem(&frontEnd_->renderer());
+        if (playback_) frontEnd_->Resize(screen.width, screen.height);
+    } else {
+        frontEnd_ = CreateFrontEnd(*world_, screen);
+    }
     services_ = std::make_unique<DesktopServices>(
         data, [this](const std::string& file) { return frontEnd_->SaveScreenshot(file); });
     if (!options_.inputFile.empty() && !playback_) {
@@ -153,7 +162,7 @@ void GameSession::InstallSystems() {
 }
 
 GameSession::~GameSession() {
-    if (recorder_) recorder_->Finish();
+    if (recorder_) recorder_->Finish(false);
     recorder_.reset();
     world_->scenes().SetBeforeActivation({});
     // Scenes go first, while every system can still see its objects leave.
@@ -168,6 +177,7 @@ GameSession::~GameSession() {
     prefs_.reset();
     DataFolder::SetRoot({});
     playback_.reset();  // deletes the scratch folder, the store closed
+    if (keptFrontEnd_) *keptFrontEnd_ = std::move(frontEnd_);
 }
 
 void GameSession::BeforeActivation(const std::string& sceneName) {
@@ -179,18 +189,64 @@ void GameSession::BeforeActivation(const std::string& sceneName) {
     }
 }
 
-bool GameSession::ReplayGoesOn() {
-    if (!playback_) return true;
-    if (playback_->finished()) {
-        playback_->Report();
-        return false;
-    }
-    if (!playback_->started() && frame_ >= ReplayPlayback::kMostFramesToStart) {
+bool GameSession::PlayReplay(float delta) {
+    ReplayWatch::TakeRequest();  // the replayed screens ask for nothing
+    if (!playback_->started()) {
+        viewerInput_.EndFrame();
+        world_->input.screenWidth = viewerInput_.screenWidth;
+        world_->input.screenHeight = viewerInput_.screenHeight;
+        Advance(delta);
+        if (playback_->started() || frame_ < ReplayPlayback::kMostFramesToStart) return true;
         Log::Warning(
             "Replay of " + playback_->replay().level + ": the level did not start within " +
             std::to_string(ReplayPlayback::kMostFramesToStart) + " frames; nothing is played");
+        backToGame_ = options_.watching;
         return false;
     }
+    if (!controlsOpen_) {
+        controls_.Open();
+        controlsOpen_ = true;
+    }
+    const ReplayControls::Choice choice = controls_.Read(viewerInput_);
+    viewerInput_.EndFrame();
+    if (choice == ReplayControls::Choice::Exit) {
+        backToGame_ = options_.watching;
+        return false;
+    }
+    if (choice == ReplayControls::Choice::Skip)
+        while (!playback_->finished()) Advance(kHeadlessFrame, false);
+    if (!playback_->finished()) {
+        Advance(delta);
+        return true;
+    }
+    if (!reported_) playback_->Report();
+    reported_ = true;
+    // In a window the last frame stays until the viewer leaves; otherwise the run goes on.
+    if (options_.headless || !options_.watching) {
+        backToGame_ = options_.watching;
+        return false;
+    }
+    frontEnd_->Present(*world_);
+    return true;
+}
+
+bool GameSession::TakeWatchRequest() {
+    const std::optional<int> level = ReplayWatch::TakeRequest();
+    if (!level) return false;
+    if (recorder_) recorder_->Finish(true);  // the press on watch belongs to no attempt
+    const std::string name = ReplayWatch::LevelName(*level);
+    const auto best = replays_->BestOf(name);
+    if (!best) {
+        Log::Warning("No best run of " + name + " is kept; nothing is played");
+        return false;
+    }
+    std::string error;
+    if (!ReadReplay(best->string(), error)) {
+        Log::Warning(error + "; nothing is played");
+        return false;
+    }
+    Log::Info("Watching the best run of " + name);
+    watchFile_ = best->string();
     return true;
 }
 
@@ -219,7 +275,7 @@ void GameSession::Step(float realDelta) {
     Advance(realDelta);
 }
 
-void GameSession::Advance(float delta) {
+void GameSession::Advance(float delta, bool present) {
     ++frame_;
     if (playback_) delta = playback_->FrameTime(delta);
     script_.Apply(frame_, *world_);
@@ -227,7 +283,7 @@ void GameSession::Advance(float delta) {
     if (recorder_) recorder_->FrameStarts(delta);
     world_->Frame(delta);
     prefs_->Commit();  // what this frame set survives the game being killed from now on
-    frontEnd_->Present(*world_);
+    if (present) frontEnd_->Present(*world_);
     if (recorder_) recorder_->FrameEnded();
     if (report) WriteBugReport();
     ChangeSceneWhenMenuReady();
@@ -237,16 +293,7 @@ int GameSession::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     while (options_.frames < 0 || frame_ < options_.frames) {
-        if (playback_) {
-            if (!frontEnd_->PumpEvents(viewerInput_)) break;
-            viewerInput_.EndFrame();
-            if (!playback_->started()) {
-                world_->input.screenWidth = viewerInput_.screenWidth;
-                world_->input.screenHeight = viewerInput_.screenHeight;
-            }
-        } else if (!frontEnd_->PumpEvents(world_->input)) {
-            break;
-        }
+        if (!frontEnd_->PumpEvents(playback_ ? viewerInput_ : world_->input)) break;
         float delta =
             frameTimes_.empty() ? kHeadlessFrame : frameTimes_[size_t(frame_) % frameTimes_.size()];
         if (!options_.headless) {
@@ -256,8 +303,13 @@ int GameSession::Run() {
             // A hitch (a dragged window, a breakpoint) is not replayed as one huge frame.
             delta = std::min(delta, 0.1f);
         }
-        Advance(delta);
-        if (Application::QuitRequested() || !ReplayGoesOn()) break;
+        if (playback_) {
+            if (!PlayReplay(delta)) break;
+        } else {
+            Advance(delta);
+            if (TakeWatchRequest()) break;
+        }
+        if (Application::QuitRequested()) break;
         if (!options_.headless) {
             int target = Application::Display().targetFrameRate;
             if (target > 0) {
@@ -268,7 +320,9 @@ int GameSession::Run() {
         }
     }
     script_.ReportUnplayed(frame_);
-    if (recorder_) recorder_->Finish();
+    if (recorder_) recorder_->Finish(false);
+    // A session that hands over to another is not the end of the run.
+    if (watchFile_ || backToGame_) return 0;
     if (!options_.screenshotFile.empty()) frontEnd_->SaveScreenshot(options_.screenshotFile);
     const bool dumped = WriteDump();
     if (Application::ExitCode() != 0) return Application::ExitCode();

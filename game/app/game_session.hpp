@@ -2,6 +2,7 @@
 // One run of the game: data and assets folders, the player's settings, the world with
 // its scenes, the front end, and the frame loop (fixed 1/60 s frames when headless).
 #include <memory>
+#include <optional>
 
 #include "engine/platform/desktop_notifications.hpp"
 #include "engine/platform/front_end.hpp"
@@ -10,6 +11,7 @@
 #include "engine/storage/preference_store.hpp"
 #include "game/app/input_script.hpp"
 #include "game/app/run_options.hpp"
+#include "game/replay/replay_controls.hpp"
 
 namespace vh {
 
@@ -20,7 +22,9 @@ class ReplayRecorder;
 
 class GameSession {
   public:
-    explicit GameSession(RunOptions options);
+    // With keptFrontEnd, the window held there is used (a new one when it is empty) and
+    // put back when the session ends, so that the next session shows in the same window.
+    explicit GameSession(RunOptions options, std::unique_ptr<FrontEnd>* keptFrontEnd = nullptr);
     ~GameSession();
 
     // Runs frames until the frame limit, the game quits or the window closes.
@@ -37,15 +41,20 @@ class GameSession {
     ReplayRecorder* recorder() { return recorder_.get(); }
     ReplayPlayback* playback() { return playback_.get(); }
     ReplayLibrary& replays() { return *replays_; }
+    // How the run goes on after Run: the best run to watch (a file), or back to the game
+    // after watching one. Neither: the run is over.
+    const std::optional<std::string>& watchRequested() const { return watchFile_; }
+    bool backToGame() const { return backToGame_; }
 
   private:
     void InstallSystems();
-    void Advance(float realDelta);
+    void Advance(float realDelta, bool present = true);
+    // One turn of a replay session's loop; false once the session is over.
+    bool PlayReplay(float realDelta);
+    bool TakeWatchRequest();
     void ChangeSceneWhenMenuReady();
     void BeforeActivation(const std::string& sceneName);
     void WriteBugReport();
-    // Whether the run goes on after this frame.
-    bool ReplayGoesOn();
     bool WriteDump();
 
     RunOptions options_;
@@ -63,6 +72,12 @@ class GameSession {
     std::unique_ptr<ReplayRecorder> recorder_;
     // While a replay plays, what the window feeds goes here, not to the game.
     Input viewerInput_;
+    ReplayControls controls_;
+    bool controlsOpen_ = false;
+    bool reported_ = false;
+    std::optional<std::string> watchFile_;
+    bool backToGame_ = false;
+    std::unique_ptr<FrontEnd>* keptFrontEnd_ = nullptr;
     std::vector<float> frameTimes_;  // headless frame lengths, taken in turn
     long long frame_ = 0;
     bool sceneRequested_ = false;

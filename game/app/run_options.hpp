@@ -24,6 +24,8 @@ struct RunOptions {
     std::optional<Clock::Setting> clock;
     // Plays this recorded attempt (its own level, settings and save files) instead.
     std::string replayFile;
+    // The replay was asked for from the game's screens: its end goes back to the game.
+    bool watching = false;
     // Headless: a JSON list of frame lengths in seconds, taken in turn, instead of 1/60 s.
     std::string frameTimesFile;
     bool help = false;

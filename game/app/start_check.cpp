@@ -8,7 +8,7 @@
 
 #include "engine/serial/scene_library.hpp"
 #include "game/app/input_script.hpp"
-#include "game/app/replay.hpp"
+#include "game/replay/replay.hpp"
 
 namespace vh {
 namespace {

@@ -28,6 +28,7 @@
 #include "game/localization/localized_text.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/replay/replay_watch.hpp"
 #include "game/services/native_share.hpp"
 
 namespace vh {
@@ -299,6 +300,9 @@ void LevelManager::GameOver() {
         ShowEndScreen(*finish, info,
                       {tries, score, highScore, record, !bossBlocks && NextLevelPlayable()},
                       starFull);
+    // A won attempt becomes the best run, or there is one already.
+    if (GameObject* panel = finish && (!boss || bossKilled) ? finish->Find("Menu") : nullptr)
+        ReplayWatch::AddToEndScreen(*panel, levelNumber);
     StartCoroutine(GameOverAction(0));
     SetCameraFlag(&CameraMovement::gameOver, true);
 }

@@ -19,6 +19,7 @@
 #include "game/core/scene_loading_manager.hpp"
 #include "game/localization/localized_text.hpp"
 #include "game/progress/level_button.hpp"
+#include "game/replay/replay_watch.hpp"
 
 namespace vh {
 namespace {
@@ -168,6 +169,7 @@ void LevelsManager::SpawnLevel(GameObject& holder, int stage, int level) {
     if (shown) {
         ShowOpenLevel(*button, info, starFull);
         if (press) press->AddListener([this, n] { OpenLevel(n); });
+        if (info.completed) ReplayWatch::AddToLevelCell(*button, n);
     } else {
         ShowLockedLevel(*button);
         if (press) press->AddListener([this] { PlayUISFX(); });

@@ -1,4 +1,4 @@
-#include "game/app/bug_report.hpp"
+#include "game/replay/bug_report.hpp"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,5 +1,6 @@
-#include "game/app/replay_recorder.hpp"
+#include "game/replay/replay_recorder.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/log.hpp"
@@ -8,10 +9,10 @@
 #include "engine/platform/random.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/atomic_file.hpp"
-#include "game/app/replay_library.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/gameplay/enemy.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/replay/replay_library.hpp"
 
 namespace vh {
 
@@ -134,30 +135,37 @@ void ReplayRecorder::KeepResult() {
 
 void ReplayRecorder::FrameEnded() {
     if (!attempt_) return;
-    if (!world_.scenes().GetSceneByName(attempt_->level)) {
-        End(false);
-        return;
-    }
-    // The frame that asked for another scene is the first one of what comes next.
+    // Asked for in this frame, the next scene may already have replaced the level.
     if (settled_ && SceneLoadingManager::changingScene) {
         End(true);
+        return;
+    }
+    if (!world_.scenes().GetSceneByName(attempt_->level)) {
+        End(false);
         return;
     }
     if (!SceneLoadingManager::changingScene) settled_ = true;
     KeepResult();
 }
 
-void ReplayRecorder::Finish() {
-    if (attempt_) End(false);
+void ReplayRecorder::Finish(bool leaving) {
+    if (attempt_) End(leaving);
 }
 
-void ReplayRecorder::End(bool dropLastFrame) {
+void ReplayRecorder::End(bool leaving) {
     Replay r = std::move(*attempt_);
     attempt_.reset();
-    if (dropLastFrame && !r.frameTimes.empty()) {
-        const long long last = static_cast<long long>(r.frameTimes.size());
-        r.frameTimes.pop_back();
-        while (!r.events.empty() && r.events.back()["frame"] == last)
+    if (leaving) {
+        // The press that left the level (a button of the end or pause screen, the watch
+        // button) belongs to what comes next: the run ends on the frame before it.
+        long long cut = static_cast<long long>(r.frameTimes.size());
+        for (auto e = r.events.rbegin(); e != r.events.rend(); ++e)
+            if (e->contains("down") || e->contains("click")) {
+                cut = (*e)["frame"].get<long long>();
+                break;
+            }
+        r.frameTimes.resize(static_cast<size_t>(std::max(0LL, cut - 1)));
+        while (!r.events.empty() && r.events.back()["frame"].get<long long>() >= cut)
             r.events.erase(r.events.end() - 1);
     }
     if (overflowed_ || r.frameTimes.empty()) return;

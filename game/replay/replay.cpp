@@ -1,4 +1,4 @@
-#include "game/app/replay.hpp"
+#include "game/replay/replay.hpp"
 
 #include <algorithm>
 #include <cmath>

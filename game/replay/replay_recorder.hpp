@@ -1,16 +1,16 @@
 #pragma once
 // Records every level attempt of a session: from the end of the frame that activates a
 // level scene (where its clocks, chance, settings, save files and screen are taken) to the
-// frame before the game asks for another scene, or the session's end. Each frame keeps
-// its length and what fed the input before it (pointer, keys, text, a new screen size,
-// a scripted button click). A finished attempt goes to the replay library.
-// The session calls the hooks in this order: BeforeActivation (from the scene manager),
-// then per frame FrameStarts(delta) just before the world's frame and FrameEnded after it.
+// frame before the press that made the game ask for another scene, or the session's end. Each frame
+// keeps its length and what fed the input before it (pointer, keys, text, a new screen size, a
+// scripted button click). A finished attempt goes to the replay library. The session calls the
+// hooks in this order: BeforeActivation (from the scene manager), then per frame FrameStarts(delta)
+// just before the world's frame and FrameEnded after it.
 #include <optional>
 #include <string>
 
 #include "engine/scene/input.hpp"
-#include "game/app/replay.hpp"
+#include "game/replay/replay.hpp"
 
 namespace vh {
 
@@ -29,8 +29,9 @@ class ReplayRecorder {
     void FrameEnded();
     // A scripted click on a button (it does not pass through the input).
     void Clicked(const std::string& path);
-    // Ends the attempt in progress with every frame it has (the session ends).
-    void Finish();
+    // Ends the attempt in progress: the session ends, or (leaving) the player has just
+    // pressed the watch button, whose press then belongs to no attempt.
+    void Finish(bool leaving);
 
     // The attempt in progress as it stands, or none.
     std::optional<Replay> Current() const;
@@ -38,7 +39,7 @@ class ReplayRecorder {
 
   private:
     void Begin(const std::string& level);
-    void End(bool dropLastFrame);
+    void End(bool leaving);
     void Fed(const InputFeed& feed);
     void KeepResult();
 

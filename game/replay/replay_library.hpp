@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "game/app/replay.hpp"
+#include "game/replay/replay.hpp"
 
 namespace vh {
 

@@ -1,11 +1,11 @@
-#include "game/app/replay_playback.hpp"
+#include "game/replay/replay_playback.hpp"
 
 #include <stdlib.h>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/storage/atomic_file.hpp"
-#include "game/app/replay_recorder.hpp"
+#include "game/replay/replay_recorder.hpp"
 
 namespace vh {
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "game/app/replay_library.hpp"
+#include "game/replay/replay_library.hpp"
 
 #include <algorithm>
 #include <charconv>

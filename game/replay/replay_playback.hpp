@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/app/input_script.hpp"
-#include "game/app/replay.hpp"
+#include "game/replay/replay.hpp"
 
 namespace vh {
 
