@@ -78,7 +78,13 @@ void World::Frame(float realDelta) {
 }
 
 void World::SetClocks(const Clocks& clocks) {
+    const double gameShift = clocks.time.time - time.time;
+    coroutines.ShiftWaits(gameShift, clocks.time.realtime - time.realtime);
+    for (auto& d : delayed_) d.at += gameShift;
+    // The frame count stays: waits count frames from the frame they began in.
+    const long long frames = time.frameCount;
     time = clocks.time;
+    time.frameCount = frames;
     physicsAccumulator_ = clocks.physicsAccumulator;
 }
 

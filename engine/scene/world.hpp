@@ -48,8 +48,9 @@ class World {
     // One frame of realDelta seconds, in the engine's fixed order.
     void Frame(float realDelta);
 
-    // The clocks with the game time not yet taken by a physics step: taken and put back
-    // whole, so that a replay's frames fall on the same steps as the recorded ones.
+    // The clocks with the game time not yet taken by a physics step: taken and put back,
+    // so that a replay's frames fall on the same steps as the recorded ones. Putting them
+    // back keeps the frame count, and what waits for seconds keeps the time it had left.
     struct Clocks {
         Time time;
         double physicsAccumulator = 0;

@@ -34,6 +34,7 @@
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/replay/bug_report.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/facebook_manager.hpp"
 #include "game/services/google_play_manager.hpp"
@@ -101,6 +102,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<PromoCodesManager>("PromoCodesManager");
     // Diagnostics and layout
     r.Add<FpsCounter>("FpsCounter");
+    BugReport::RegisterActions();
     r.Add<AutomaticGridSize>("AutomaticGridSize");
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/atomic_file.hpp"
+#include "engine/ui/ui_actions.hpp"
 
 namespace vh {
 namespace fs = std::filesystem;
@@ -36,6 +37,10 @@ bool WriteText(const fs::path& path, const std::string& text) {
 
 void BugReport::Request() {
     g_requested = true;
+}
+
+void BugReport::RegisterActions() {
+    UiActions::Register("BugReport.Request", [](GameObject*, const std::string&) { Request(); });
 }
 
 bool BugReport::TakeRequest() {

@@ -15,8 +15,10 @@ namespace vh {
 
 class BugReport {
   public:
-    // Asked for by a button; taken once by the session.
+    // Asked for by a button ("BugReport.Request", the options' one); taken once by the
+    // session.
     static void Request();
+    static void RegisterActions();
     static bool TakeRequest();
 
     // Writes the report; the folder written, or none (logged).

@@ -88,7 +88,6 @@ World::Clocks Clocks(const json& c) {
     clocks.time.deltaTime = static_cast<float>(Number(c, "deltaTime"));
     clocks.time.unscaledDeltaTime = static_cast<float>(Number(c, "unscaledDeltaTime"));
     clocks.time.timeScale = static_cast<float>(Number(c, "timeScale"));
-    clocks.time.frameCount = Whole(c, "frameCount", 0, int64_t{1} << 52);
     clocks.physicsAccumulator = Number(c, "physicsAccumulator");
     if (clocks.time.timeScale < 0 || clocks.time.timeScale > 100)
         throw Refusal{"\"timeScale\" should be from 0 to 100"};
@@ -199,6 +198,14 @@ Replay FromJson(const json& root) {
     auto pointer = JsonPoint(Member(root, "pointer"));
     if (!pointer) throw Refusal{"\"pointer\" should be [x, y]"};
     r.pointer = *pointer;
+    const json& shell = Member(root, "shell");
+    if (!shell.is_object()) throw Refusal{"\"shell\" should be an object"};
+    for (auto [key, flag] : {std::pair{"levelPreloaded", &r.levelPreloaded},
+                             std::pair{"levelUIRemoved", &r.levelUIRemoved}}) {
+        auto value = JsonBool(Member(shell, key));
+        if (!value) throw Refusal{"\"" + std::string(key) + "\" should be true or false"};
+        *flag = *value;
+    }
     r.prefs = Prefs(Member(root, "prefs"));
     r.saves = Saves(Member(root, "saves"));
     r.frameTimes = FrameTimes(Member(root, "frameTimes"));
@@ -226,31 +233,32 @@ std::string ReplayText(const Replay& r) {
     json saves = json::object();
     for (const auto& [name, bytes] : r.saves) saves[name] = EncodeBase64(bytes);
     const Time& t = r.clocks.time;
-    json root = {{"replay", Replay::kFormat},
-                 {"build", r.build},
-                 {"level", r.level},
-                 {"parts", {{"tip", r.parts[0]}, {"handle", r.parts[1]}, {"end", r.parts[2]}}},
-                 {"screen", {r.screenWidth, r.screenHeight}},
-                 {"clock", r.clock},
-                 {"seed", r.seed},
-                 {"clocks",
-                  {{"time", t.time},
-                   {"realtime", t.realtime},
-                   {"fixedTime", t.fixedTime},
-                   {"deltaTime", t.deltaTime},
-                   {"unscaledDeltaTime", t.unscaledDeltaTime},
-                   {"timeScale", t.timeScale},
-                   {"frameCount", t.frameCount},
-                   {"physicsAccumulator", r.clocks.physicsAccumulator}}},
-                 {"pointer", {r.pointer.x, r.pointer.y}},
-                 {"prefs", prefs},
-                 {"saves", saves},
-                 {"frameTimes", r.frameTimes},
-                 {"events", r.events},
-                 {"result",
-                  {{"score", r.result.score},
-                   {"tries", r.result.tries},
-                   {"completed", r.result.completed}}}};
+    json root = {
+        {"replay", Replay::kFormat},
+        {"build", r.build},
+        {"level", r.level},
+        {"parts", {{"tip", r.parts[0]}, {"handle", r.parts[1]}, {"end", r.parts[2]}}},
+        {"screen", {r.screenWidth, r.screenHeight}},
+        {"clock", r.clock},
+        {"seed", r.seed},
+        {"clocks",
+         {{"time", t.time},
+          {"realtime", t.realtime},
+          {"fixedTime", t.fixedTime},
+          {"deltaTime", t.deltaTime},
+          {"unscaledDeltaTime", t.unscaledDeltaTime},
+          {"timeScale", t.timeScale},
+          {"physicsAccumulator", r.clocks.physicsAccumulator}}},
+        {"pointer", {r.pointer.x, r.pointer.y}},
+        {"shell", {{"levelPreloaded", r.levelPreloaded}, {"levelUIRemoved", r.levelUIRemoved}}},
+        {"prefs", prefs},
+        {"saves", saves},
+        {"frameTimes", r.frameTimes},
+        {"events", r.events},
+        {"result",
+         {{"score", r.result.score},
+          {"tries", r.result.tries},
+          {"completed", r.result.completed}}}};
     return root.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 

@@ -5,9 +5,9 @@
 //    "parts": {"tip": "1_default", "handle": "2_default", "end": "3_default"},
 //    "screen": [1280, 720], "clock": <local ticks at the start>, "seed": <play stream seed>,
 //    "clocks": {"time": ..., "realtime": ..., "fixedTime": ..., "deltaTime": ...,
-//               "unscaledDeltaTime": ..., "timeScale": 1, "frameCount": ...,
-//               "physicsAccumulator": ...},
-//    "pointer": [x, y], "prefs": {"Coins": 120, "Language": "English", ...},
+//               "unscaledDeltaTime": ..., "timeScale": 1, "physicsAccumulator": ...},
+//    "pointer": [x, y], "shell": {"levelPreloaded": true, "levelUIRemoved": false},
+//    "prefs": {"Coins": 120, "Language": "English", ...},
 //    "saves": {"LevelsData.os": "<Base64>", "ItemsData.os": "<Base64>"},
 //    "frameTimes": [0.0069, 0.0221, ...],             seconds, one per frame of the attempt
 //    "events": [{"frame": 1, "pointer": [x, y], "space": "screen"}, ...],
@@ -55,6 +55,11 @@ struct Replay {
     uint64_t seed = 0;
     World::Clocks clocks;
     Vec2 pointer{};
+    // What the application-wide object knew of levels: whether the end screens were
+    // already drawn once this run (the first load waits a second for them), and whether
+    // the player hid the level's interface (H).
+    bool levelPreloaded = false;
+    bool levelUIRemoved = false;
     std::vector<PreferenceEntry> prefs;
     std::map<std::string, std::vector<uint8_t>> saves;
     std::vector<float> frameTimes;

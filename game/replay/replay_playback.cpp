@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/random.hpp"
 #include "engine/storage/atomic_file.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/replay/replay_recorder.hpp"
 
 namespace vh {
@@ -51,6 +52,10 @@ InputScript ReplayPlayback::Start(World& world, long long frame) {
     world.SetClocks(replay_.clocks);
     Random::Seed(replay_.seed);
     world.input.SetPointer(replay_.pointer);
+    if (GameManager* gm = GameManager::gm.get()) {
+        gm->levelPreloaded = replay_.levelPreloaded;
+        gm->levelUIRemoved = replay_.levelUIRemoved;
+    }
     world.input.screenWidth = replay_.screenWidth;
     world.input.screenHeight = replay_.screenHeight;
     nlohmann::json events = replay_.events;

@@ -9,6 +9,7 @@
 #include "engine/platform/random.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/atomic_file.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/gameplay/enemy.hpp"
 #include "game/level/level_manager.hpp"
@@ -25,7 +26,7 @@ bool IsLevelScene(const std::string& name) {
     return name.rfind("Level_", 0) == 0;
 }
 
-json Event(const char* action, json value) {
+json ScreenEvent(const char* action, json value) {
     return {{action, std::move(value)}, {"space", "screen"}};
 }
 }  // namespace
@@ -51,13 +52,13 @@ void ReplayRecorder::Fed(const InputFeed& feed) {
     const json at = {feed.position.x, feed.position.y};
     switch (feed.kind) {
         case InputFeed::Kind::Pointer:
-            pending_.push_back(Event("pointer", at));
+            pending_.push_back(ScreenEvent("pointer", at));
             break;
         case InputFeed::Kind::Down:
-            pending_.push_back(Event("down", at));
+            pending_.push_back(ScreenEvent("down", at));
             break;
         case InputFeed::Kind::Up:
-            pending_.push_back(Event("up", at));
+            pending_.push_back(ScreenEvent("up", at));
             break;
         case InputFeed::Kind::Key:
             pending_.push_back({{"key", feed.text}});
@@ -93,6 +94,10 @@ void ReplayRecorder::Begin(const std::string& level) {
     r.seed = seed;
     r.clocks = world_.clocks();
     r.pointer = world_.input.pointerPosition();
+    if (const GameManager* gm = GameManager::gm.get()) {
+        r.levelPreloaded = gm->levelPreloaded;
+        r.levelUIRemoved = gm->levelUIRemoved;
+    }
     r.prefs = prefs_.Entries();
     for (const char* file : Replay::kSaveFiles) {
         const auto path = DataFolder::PathOf(file);

@@ -25,10 +25,10 @@ Replay Sample() {
     r.clocks.time.time = 2.350000122562051;
     r.clocks.time.realtime = 7.25;
     r.clocks.time.fixedTime = 2.34;
-    r.clocks.time.frameCount = 141;
     r.clocks.time.timeScale = 1;
     r.clocks.physicsAccumulator = 0.01000017486512661;
     r.pointer = {358.56f, 583.2f};
+    r.levelPreloaded = true;
     r.prefs = {{"Coins", 120}, {"Language", std::string("Deutsch")}};
     r.saves["LevelsData.os"] = {0, 1, 2, 255, 254};
     r.frameTimes = {1.0f / 144, 1.0f / 45, 0.0123456789f};
@@ -58,6 +58,8 @@ TEST(ReplayFile, WrittenAndReadBackTheSameToTheLastBit) {
     EXPECT_EQ(back->clocks.physicsAccumulator, r.clocks.physicsAccumulator);
     EXPECT_EQ(back->frameTimes, r.frameTimes);
     EXPECT_EQ(back->pointer.x, r.pointer.x);
+    EXPECT_TRUE(back->levelPreloaded);
+    EXPECT_FALSE(back->levelUIRemoved);
     EXPECT_EQ(back->prefs, r.prefs);
     EXPECT_EQ(back->saves, r.saves);
     EXPECT_EQ(back->events, r.events);
@@ -115,6 +117,8 @@ TEST(ReplayFile, BrokenAndHostileFilesAreRefusedWithTheReason) {
          "setting \"Coins\" should be a whole number or a short text"},
         {changed([](json& j) { j["seed"] = -1; }), "\"seed\" should be a whole number"},
         {changed([](json& j) { j["clocks"]["time"] = "noon"; }), "\"time\" should be a number"},
+        {changed([](json& j) { j["shell"]["levelPreloaded"] = 1; }),
+         "\"levelPreloaded\" should be true or false"},
         {std::string(Replay::kMaxFileBytes + 1, ' '), "is larger than"},
     };
     for (const auto& c : cases) {
