@@ -241,8 +241,10 @@ bool GameSession::TakeWatchRequest() {
         return false;
     }
     std::string error;
-    if (!ReadReplay(best->string(), error)) {
-        Log::Warning(error + "; nothing is played");
+    const auto replay = ReadReplay(best->string(), error);
+    if (!replay || replay->level != name) {
+        Log::Warning((replay ? best->string() + " plays " + replay->level : error) +
+                     "; nothing is played");
         return false;
     }
     Log::Info("Watching the best run of " + name);

@@ -59,3 +59,22 @@ expect_same_files(${WORK}/cell ${WORK}/menu "watched from the level selection")
 dump_prefs(cell ${WORK}/cell.json)
 dump_prefs(menu ${WORK}/menu.json)
 expect_eq("${cell}" "${menu}" "settings after watching from the level selection")
+
+# A best run that is cut short is refused with the reason when asked for; the game stays
+# in the level selection.
+file(COPY ${WORK}/left/ DESTINATION ${WORK}/broken)
+file(WRITE ${WORK}/broken/replays/Level_1.best.replay "{\"replay\": 1, \"build\": \"1.0")
+run_game(${WORK}/broken.json ${WORK}/broken --frames 600
+         --input ${SOURCE}/data/replay/watch_from_level_cell.json)
+file(READ ${WORK}/broken.json json)
+if(NOT json MATCHES "Level_1.best.replay: broken JSON at byte 28" OR
+   NOT json MATCHES "; nothing is played")
+    message(FATAL_ERROR "the cut-short best run was not refused with a reason")
+endif()
+if(json MATCHES "Watching the best run" OR json MATCHES "Replay of Level_1:")
+    message(FATAL_ERROR "the cut-short best run was played")
+endif()
+find_component(menu ${WORK}/broken.json MainMenuManager)
+if(menu STREQUAL "")
+    message(FATAL_ERROR "the game left the main menu")
+endif()
