@@ -91,6 +91,11 @@ GameSession::GameSession(RunOptions options, std::unique_ptr<FrontEnd>* keptFron
                           : std::make_unique<PreferenceStore>(data / "preferences.db");
     if (playback_) playback_->FillSettings(*prefs_);
     Preferences::Use(prefs_.get());
+    journal_ = std::make_unique<SaveJournal>(*prefs_, data);
+    if (journal_->ready())
+        SaveJournal::Use(journal_.get());
+    else
+        journal_.reset();
     Clock::Use(RunClock(options_));
     notifications_ = std::make_unique<DesktopNotifications>(prefs_->file());
     Notifications::Use(notifications_.get());
@@ -173,6 +178,10 @@ GameSession::~GameSession() {
     Notifications::Use(nullptr);
     services_.reset();
     notifications_.reset();
+    // Everything saved is in the data folder before the game ends.
+    if (journal_) journal_->Finish();
+    SaveJournal::Use(nullptr);
+    journal_.reset();
     Preferences::Use(nullptr);
     prefs_.reset();
     DataFolder::SetRoot({});

@@ -9,6 +9,7 @@
 #include "engine/platform/random.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/storage/atomic_file.hpp"
+#include "engine/storage/save_journal.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/gameplay/enemy.hpp"
@@ -100,6 +101,12 @@ void ReplayRecorder::Begin(const std::string& level) {
     }
     r.prefs = prefs_.Entries();
     for (const char* file : Replay::kSaveFiles) {
+        // A save not on the disk yet is taken as the journal holds it.
+        const SaveJournal* journal = SaveJournal::InUse();
+        if (auto pending = journal ? journal->Unwritten(file) : std::nullopt) {
+            if (*pending) r.saves[file] = **pending;
+            continue;
+        }
         const auto path = DataFolder::PathOf(file);
         if (path.empty()) continue;
         if (auto bytes = ReadFile(path, Replay::kMaxFileBytes / 4)) r.saves[file] = *bytes;
