@@ -28,6 +28,7 @@
 #include "game/gameplay/spear_trail.hpp"
 #include "game/gameplay/thrower_lean.hpp"
 #include "game/gameplay/tutorial.hpp"
+#include "game/level/enemy_markers.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_ui.hpp"
 #include "game/level/results_reveal.hpp"
@@ -38,6 +39,7 @@
 #include "game/menus/main_menu_ui.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
+#include "game/progress/level_button_motion.hpp"
 #include "game/progress/levels_manager.hpp"
 #include "game/replay/bug_report.hpp"
 #include "game/services/ads_manager.hpp"
@@ -67,6 +69,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<ScoreIndicator>("ScoreIndicator");
     r.Add<ResultsReveal>("ResultsReveal");
     r.Add<LevelUI>("LevelUI");
+    r.Add<EnemyMarkers>("EnemyMarkers");
     LevelUI::RegisterActions();
     // Throwing and hits
     r.Add<SpearManager>("SpearManager");
@@ -89,6 +92,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     // Progress
     r.Add<ItemsManager>("ItemsManager");
     r.Add<LevelsManager>("LevelsManager");
+    r.Add<LevelButtonMotion>("LevelButtonMotion");
     // Menus
     r.Add<MainMenuManager>("MainMenuManager");
     r.Add<MainMenuUI>("MainMenuUI");

@@ -343,6 +343,17 @@ Co LevelManager::GameOverAction(float delay) {
     }
     co_await WaitSeconds(3);
     RequestPopup("info", "thanksForPlaying");
+    PopupManager* popups = GameManager::gm ? GameManager::gm->popup : nullptr;
+    if (!popups || !popups->mostRecentPopup) co_return;
+    // The closing message stands alone with its title; the results come back after it.
+    PopupManager::ShowTitle(*popups->mostRecentPopup, "thanksTitle");
+    GameObject* results = finish ? finish->Find("Menu") : nullptr;
+    if (!results) co_return;
+    Ref<GameObject> message = popups->mostRecentPopup;
+    Ref<GameObject> panel = results;
+    panel->SetActive(false);
+    co_await WaitUntil([message = &message] { return !*message; });
+    if (panel) panel->SetActive(true);
 }
 
 Co LevelManager::Share() {
