@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(nrbf scene input_script animator config lang_file replay)
+[ ${#targets[@]} -eq 0 ] && targets=(nrbf scene input_script animator config lang_file share_code replay)
 
 cmake -S . -B build-fuzz -DVORNHOLD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null

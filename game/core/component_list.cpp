@@ -49,6 +49,8 @@
 #include "game/services/promo_codes_manager.hpp"
 #include "game/ui/automatic_grid_size.hpp"
 #include "game/ui/fps_counter.hpp"
+#include "game/workshop/workshop_editor.hpp"
+#include "game/workshop/workshop_level_info.hpp"
 
 namespace vh {
 
@@ -82,6 +84,9 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<CoinPickup>("CoinPickup");
     r.Add<Platform>("Platform");
     r.Add<RotateObject>("RotateObject");
+    r.Add<WorkshopLevelInfo>("WorkshopLevelInfo");
+    r.Add<WorkshopEditor>("WorkshopEditor");
+    WorkshopEditor::RegisterActions();
     r.Add<ShieldGuard>("ShieldGuard");
     r.Add<Tutorial>("Tutorial");
     // Camera and scenery

@@ -21,6 +21,7 @@
 #include "game/progress/level_button.hpp"
 #include "game/progress/level_button_motion.hpp"
 #include "game/replay/replay_watch.hpp"
+#include "game/workshop/my_levels_list.hpp"
 
 namespace vh {
 namespace {
@@ -145,6 +146,7 @@ void LevelsManager::SpawnLevels() {
         for (size_t j = 0; j < stages[i].levels.size(); ++j)
             SpawnLevel(*holder, static_cast<int>(i), static_cast<int>(j));
     }
+    SpawnMyLevels(*this);
     FitHeightToGrid(*stageParent);
 }
 
