@@ -26,8 +26,10 @@ std::string Hex(uint8_t code) {
 
 class GraphReader {
   public:
-    explicit GraphReader(std::span<const uint8_t> bytes)
-        : in_(bytes), nullRunBudget_(static_cast<int64_t>(bytes.size()) + kNullRunAllowance) {}
+    GraphReader(std::span<const uint8_t> bytes, const KnownMemberType& known)
+        : in_(bytes),
+          known_(known),
+          nullRunBudget_(static_cast<int64_t>(bytes.size()) + kNullRunAllowance) {}
 
     Result<Graph> Read() {
         if (!ReadHeader() || !ReadTopLevelRecords() || !CheckReferences()) {
@@ -220,9 +222,9 @@ class GraphReader {
             return false;
         }
         if (static_cast<size_t>(memberCount) > in_.remaining()) return Truncated();
-        layout.members.resize(memberCount);
-        for (Member& member : layout.members) {
-            if (!TakeString(member.name)) return false;
+        layout.members.reserve(Claim(memberCount));
+        while (layout.members.size() < static_cast<size_t>(memberCount)) {
+            if (!TakeString(layout.members.emplace_back().name)) return false;
         }
         const bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
                            type == RecordType::ClassWithMembersAndTypes;
@@ -237,6 +239,10 @@ class GraphReader {
             }
             for (Member& member : layout.members) {
                 if (!ReadTypeDetails(member.type)) return false;
+            }
+        } else if (known_) {
+            for (Member& member : layout.members) {
+                if (auto known = known_(layout.name, member.name)) member.type = std::move(*known);
             }
         }
         const bool hasLibrary =
@@ -269,16 +275,27 @@ class GraphReader {
     bool ReadMemberValues(const ClassLayout& layout, std::vector<Value>& values, int depth) {
         // Every value takes at least one byte: a layout cannot make more of them than that.
         if (layout.members.size() > in_.remaining()) return Truncated();
-        values.resize(layout.members.size());
-        for (size_t i = 0; i < values.size(); ++i) {
-            const TypeInfo& type = layout.members[i].type;
-            if (type.kind == BinaryType::Primitive) {
-                if (!TakePrimitive(type.primitive, values[i])) return false;
-            } else if (!ReadValue(values[i], depth + 1)) {
+        values.reserve(Claim(layout.members.size()));
+        for (const Member& member : layout.members) {
+            Value& value = values.emplace_back();
+            if (member.type.kind == BinaryType::Primitive) {
+                if (!TakePrimitive(member.type.primitive, value)) return false;
+            } else if (!ReadValue(value, depth + 1)) {
                 return false;
             }
         }
         return true;
+    }
+
+    // How many of `count` values, one byte each at least, may be allocated before they are
+    // read. Each byte of the stream backs one such value at most: the values of a nested
+    // object or array do not get the bytes already promised to the ones around it (they
+    // grow as they are read instead), so nesting cannot multiply what is allocated ahead.
+    size_t Claim(size_t count) {
+        const size_t from = std::max(claimedUntil_, in_.offset());
+        const size_t granted = std::min(count, in_.offset() + in_.remaining() - from);
+        claimedUntil_ = from + granted;
+        return granted;
     }
 
     bool TakePrimitive(PrimitiveType type, Value& out) {
@@ -336,13 +353,13 @@ class GraphReader {
         if (array.item.kind == BinaryType::Primitive) {
             // Every primitive takes at least one byte.
             if (count > in_.remaining()) return Truncated();
-            array.items.resize(count);
-            for (Value& item : array.items) {
-                if (!TakePrimitive(array.item.primitive, item)) return false;
+            array.items.reserve(Claim(count));
+            while (array.items.size() < count) {
+                if (!TakePrimitive(array.item.primitive, array.items.emplace_back())) return false;
             }
             return true;
         }
-        array.items.reserve(std::min(count, in_.remaining()));
+        array.items.reserve(Claim(count));
         while (array.items.size() < count) {
             uint8_t code = 0;
             if (!Take(code)) return false;
@@ -402,18 +419,20 @@ class GraphReader {
     }
 
     ByteReader in_;
+    const KnownMemberType& known_;
     Graph graph_;
     std::map<int32_t, std::string> libraries_;
     std::map<int32_t, std::shared_ptr<const ClassLayout>> layouts_;  // by defining record id
     int64_t nullRunBudget_;
+    size_t claimedUntil_ = 0;  // stream offset up to which bytes back values allocated ahead
     std::string error_;
 };
 
 }  // namespace
 
-Result<Graph> ReadGraph(std::span<const uint8_t> bytes) {
+Result<Graph> ReadGraph(std::span<const uint8_t> bytes, const KnownMemberType& known) {
     try {
-        return GraphReader(bytes).Read();
+        return GraphReader(bytes, known).Read();
     } catch (const std::exception& e) {
         // Only allocation can throw here; report it like any other unreadable stream.
         return Result<Graph>::Failure(std::string("cannot read the stream: ") + e.what());
