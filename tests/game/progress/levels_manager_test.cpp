@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/assets.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/storage/atomic_file.hpp"
 #include "engine/storage/save_records.hpp"
@@ -120,6 +121,61 @@ TEST_F(LevelsStoreTest, AFileOfAnotherSizeFillsWhatItHas) {
         }
         EXPECT_TRUE(Log::Lines().empty());
     }
+}
+
+// Counts from the data are bounded: levelsPerStage 2e9 made the first save allocate 2e9
+// records, and a results file may hold any number of coin flags. The bound itself passes.
+TEST_F(LevelsStoreTest, CountsPastTheirBoundsAreLoggedAndCut) {
+    TempFolder assets;
+    std::filesystem::create_directories(assets / "levels");
+    const std::filesystem::path assetsBefore = Assets::Root();
+    Assets::SetRoot(assets.path());
+    auto Logged = [](const std::string& text) {
+        for (const LogLine& line : Log::Lines())
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    };
+    auto load = [&](const std::string& json) {
+        std::ofstream(assets / "levels" / "levels.json") << json;
+        Log::Clear();
+        auto levels = std::make_unique<LevelsManager>();
+        levels->LoadLevelData("levels/levels.json");
+        return levels;
+    };
+    for (long long perStage : {0LL, 1001LL, 2000000000LL}) {
+        auto levels = load(R"({"levelsPerStage": )" + std::to_string(perStage) +
+                           R"(, "stages": [{"levels": [{}, {}]}]})");
+        EXPECT_EQ(levels->levelsPerStage, 30) << perStage;
+        EXPECT_TRUE(Logged("levels/levels.json: levelsPerStage must be 1 to 1000, found " +
+                                  std::to_string(perStage) + "; 30 used"))
+            << perStage;
+    }
+    EXPECT_EQ(load(R"({"levelsPerStage": 1000})")->levelsPerStage, 1000);
+    EXPECT_TRUE(Log::Lines().empty());
+
+    auto stages = [](int count) {
+        std::string list = "{}";
+        for (int i = 1; i < count; ++i) list += ", {}";
+        return R"({"stages": [)" + list + "]}";
+    };
+    EXPECT_EQ(load(stages(101))->stages.size(), 100u);
+    EXPECT_TRUE(Logged("levels/levels.json: 101 stages, more than 100; the rest are dropped"));
+    EXPECT_EQ(load(stages(100))->stages.size(), 100u);
+    EXPECT_TRUE(Log::Lines().empty());
+
+    std::vector<LevelSaveRecord> records(30);
+    records[0].coinsInfo = std::vector<bool>(1001, true);
+    records[1].coinsInfo = std::vector<bool>(1000, true);
+    ASSERT_TRUE(WriteFileAtomically(File(), EncodeLevelSaves(records).value()));
+    LevelsManager levels;
+    SetStages(levels, {30});
+    Log::Clear();
+    levels.Load();
+    EXPECT_EQ(levels.StoredLevel(1)->coinsInfo->size(), 1000u);
+    EXPECT_EQ(levels.StoredLevel(2)->coinsInfo->size(), 1000u);
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_TRUE(Logged("LevelsData.os: level 1 has 1001 coin flags, more than 1000"));
+    Assets::SetRoot(assetsBefore);
 }
 
 TEST_F(LevelsStoreTest, ACopysCoinFlagsAreTheStoredLevelsButNotItsOtherFields) {
