@@ -64,10 +64,19 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     std::filesystem::create_directories(data, ec);
     if (ec) Log::Warning("Data folder " + data.string() + " cannot be created: " + ec.message());
     DataFolder::SetRoot(data);
-    prefs_ = std::make_unique<PreferenceStore>(data / "preferences.db");
+    if (!DataFolder::Writable())
+        Log::Warning("Data folder " + data.string() +
+                     " cannot be written: settings and progress are read, but nothing is kept "
+                     "this run");
+    prefs_ = std::make_unique<PreferenceStore>(data / "preferences.db",
+                                               DataFolder::Writable()
+                                                   ? PreferenceStore::Access::ReadWrite
+                                                   : PreferenceStore::Access::ReadOnly);
     Preferences::Use(prefs_.get());
     Clock::Use(RunClock(options_));
-    notifications_ = std::make_unique<DesktopNotifications>(prefs_->file());
+    // Reminders go where the settings go; a store that is only read keeps them in memory.
+    notifications_ = std::make_unique<DesktopNotifications>(
+        prefs_->readOnly() ? std::filesystem::path() : prefs_->file());
     Notifications::Use(notifications_.get());
 
     RegisterAllComponents();
