@@ -9,11 +9,13 @@
 // them (FormatterTypeStyle.TypesWhenNeeded): then a member's type comes from `known`, and a
 // member it does not know is read as a record.
 // Memory: every member, item and value it keeps stands for at least one byte of the
-// stream (null runs count as one byte per null, beyond the first 1024), and the largest of
-// them (a member of a class layout) takes 104 bytes. What is allocated ahead of the bytes
-// that back it never takes a byte twice, however deep objects nest, so reading takes at
-// most about 110 bytes per input byte plus 64 KB. Measured peak over the fuzz corpus and
-// its worst cases: 104 bytes per input byte (a 10 KB class layout cut short).
+// stream (null runs count as one byte per null, beyond the first 1024). Only as many as the
+// bytes ahead are allocated before they are read, each byte given to one object or array
+// at most however deep they nest, and every buffer of members, values and items ever
+// allocated counts against 80 bytes per input byte (a stream that needs more is refused;
+// what .NET writes needs at most about 76); the objects and strings around them take under
+// 30. So reading takes at most about 110 bytes per input byte plus 64 KB. Measured peak
+// over the fuzz corpus and its worst cases (inputs of 1 KB and more): 95 bytes per byte.
 #include <cstdint>
 #include <functional>
 #include <optional>

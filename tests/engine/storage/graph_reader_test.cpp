@@ -349,6 +349,13 @@ std::vector<BadCase> BadCases() {
         StreamBuilder{}.header().u8(0x10).i32(1).i32(1).u8(0x08).u8(3).u8(0xFF).end(),
         "primitive value");
     {
+        // More members than their names' bytes could back together with their values.
+        StreamBuilder s;
+        s.header().u8(0x02).i32(1).str("C").i32(5000);
+        for (int i = 0; i < 5000; ++i) s.str("");
+        add("members beyond what the stream can back", s, "than a stream of this size can hold");
+    }
+    {
         // Value types nested in value types, far deeper than any save.
         StreamBuilder s;
         s.header();
