@@ -1,6 +1,8 @@
 #include "game/progress/levels_manager.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/assets.hpp"
@@ -230,6 +232,41 @@ TEST_F(LevelsStoreTest, AnUnusableFileIsKeptAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(Saved()[0].levelHighScore, 5);
         EXPECT_EQ(ReadFile(folder / names[0]), c.bytes);  // never overwritten
     }
+}
+
+// In a folder with the sticky bit, another user's broken file cannot be renamed: it is
+// neither moved, nor lost, nor saved over, while the folder stays writable. (Run by root,
+// which makes the file; the check runs in a child without root's rights.)
+int SaveBesideAnImmovableBrokenFile(const std::filesystem::path& folder) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 3;
+    DataFolder::SetRoot(folder);
+    if (!DataFolder::Writable()) return 4;
+    Log::Clear();
+    LevelsManager levels;
+    SetStages(levels, {30});
+    levels.Load();
+    levels.StoredLevel(1)->completed = true;
+    levels.Save();
+    bool told = false, refused = false;
+    for (const LogLine& line : Log::Lines()) {
+        told = told || line.text.find("cannot be moved aside; it is left as it is") !=
+                           std::string::npos;
+        refused = refused || line.text.find("Not saving") != std::string::npos;
+    }
+    return told && refused ? 0 : 5;
+}
+
+TEST_F(LevelsStoreTest, ABrokenFileThatCannotBeMovedAsideIsNeitherLostNorSavedOver) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a file of another user than the game's";
+    const std::vector<uint8_t> broken = {'h', 'e', 'l', 'l', 'o'};
+    ASSERT_TRUE(WriteFileAtomically(File(), broken));
+    chmod(File().c_str(), 0644);
+    chmod(folder.path().c_str(), 01777);
+    EXPECT_EXIT(_exit(SaveBesideAnImmovableBrokenFile(folder.path())), testing::ExitedWithCode(0),
+                "");
+    chmod(folder.path().c_str(), 0700);
+    EXPECT_EQ(ReadFile(File()), broken);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"LevelsData.os"});
 }
 
 }  // namespace
