@@ -16,6 +16,8 @@ namespace vh {
 namespace {
 
 constexpr int kSchemaVersion = 1;
+// How long a read may wait for a lock; a commit during play never waits.
+constexpr int kReadWaitMs = 2000;
 // Log pages after a commit that ask for a checkpoint (SQLite's own default threshold).
 constexpr int kCheckpointPages = 1000;
 
@@ -112,6 +114,9 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, Access acces
         return;
     }
     file_ = file;
+    // Reads are never held up by another program's write lock in the write-ahead log; a
+    // rare moment of its recovery is worth a wait rather than a default read.
+    sqlite3_busy_timeout(db_, kReadWaitMs);
     if (sqlite3_db_readonly(db_, "main") == 1) {
         Log::Warning("Preferences " + file.string() + " are read-only; changes will not be kept");
         readOnly_ = true;
@@ -122,8 +127,11 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, Access acces
 
 PreferenceStore::~PreferenceStore() {
     // The game is ending, no frame waits: a lock held by another program gets a while.
-    if (db_ && !pending_.empty()) sqlite3_busy_timeout(db_, 2000);
+    commitWaitMs_ = kReadWaitMs;
     Commit();
+    if (!pending_.empty() && !readOnly_ && insert_)
+        Log::Warning(std::to_string(pending_.size()) + " setting(s) not stored in " +
+                     file_.string() + ": it stayed locked by another program");
     checkpointer_.reset();
     Close();
 }
@@ -393,10 +401,12 @@ void PreferenceStore::Commit() {
     if (pending_.empty() || readOnly_ || !insert_) return;
     std::map<std::string, Value, std::less<>> batch;
     batch.swap(pending_);
+    sqlite3_busy_timeout(db_, commitWaitMs_);
     int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = batch.begin(); code == SQLITE_OK && it != batch.end(); ++it)
         code = Write(it->first, it->second) ? SQLITE_OK : sqlite3_extended_errcode(db_);
     if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kReadWaitMs);
     if (code == SQLITE_OK) {
         if (lockReported_) Log::Info("Preferences " + file_.string() + " are free again; stored");
         lockReported_ = false;

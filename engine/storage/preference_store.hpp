@@ -106,6 +106,7 @@ class PreferenceStore {
     std::unique_ptr<WalCheckpointer> checkpointer_;
     bool readOnly_ = false;
     bool lockReported_ = false;
+    int commitWaitMs_ = 0;  // no waiting for a lock during play; a while at the end
     mutable std::set<std::string, std::less<>> wrongTypeReported_;
 };
 
