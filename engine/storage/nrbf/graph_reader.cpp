@@ -305,7 +305,9 @@ class GraphReader {
         const size_t from = std::max(claimedUntil_, in_.offset());
         const size_t granted = std::min(count, in_.offset() + in_.remaining() - from);
         claimedUntil_ = from + granted;
-        return Charge(granted * sizeof(T)) && (elements.reserve(granted), true);
+        if (!Charge(granted * sizeof(T))) return false;
+        elements.reserve(granted);
+        return true;
     }
     // Room for `more` elements beyond what the vector holds, grown by doubling.
     template <class T>

@@ -15,7 +15,8 @@
 // allocated counts against 80 bytes per input byte (a stream that needs more is refused;
 // what .NET writes needs at most about 76); the objects and strings around them take under
 // 30. So reading takes at most about 110 bytes per input byte plus 64 KB. Measured peak
-// over the fuzz corpus and its worst cases (inputs of 1 KB and more): 95 bytes per byte.
+// over the fuzz corpus, its worst cases and 1,276 inputs of 30 minutes of fuzzing (those of
+// 1 KB and more): 95 bytes per input byte.
 #include <cstdint>
 #include <functional>
 #include <optional>
