@@ -398,16 +398,20 @@ bool PreferenceStore::Write(const std::string& key, const Value& value) {
 }
 
 void PreferenceStore::Commit() {
-    if (pending_.empty() || readOnly_ || !insert_) return;
+    const bool partnerChanges = partner_ && partner_->HasChanges();
+    if ((pending_.empty() && !partnerChanges) || readOnly_ || !insert_) return;
     std::map<std::string, Value, std::less<>> batch;
     batch.swap(pending_);
     sqlite3_busy_timeout(db_, commitWaitMs_);
     int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = batch.begin(); code == SQLITE_OK && it != batch.end(); ++it)
         code = Write(it->first, it->second) ? SQLITE_OK : sqlite3_extended_errcode(db_);
+    if (code == SQLITE_OK && partnerChanges && !partner_->WriteChanges(db_))
+        code = sqlite3_extended_errcode(db_);
     if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(db_, kReadWaitMs);
     if (code == SQLITE_OK) {
+        if (partnerChanges) partner_->Committed(true);
         if (lockReported_) Log::Info("Preferences " + file_.string() + " are free again; stored");
         lockReported_ = false;
         return;
@@ -416,16 +420,19 @@ void PreferenceStore::Commit() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     const int primary = code & 0xFF;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
-        // Kept for the next commit; what was set since is newer and stays.
+        // Kept for the next commit, the partner's too; what was set since is newer and stays.
         pending_.merge(batch);
+        if (partnerChanges) partner_->Postponed();
         if (!lockReported_)
             Log::Warning("Preferences " + file_.string() + " are locked by another program (" +
                          error + "); settings are kept and stored once it lets go");
         lockReported_ = true;
         return;
     }
-    Log::Warning("Cannot store " + std::to_string(batch.size()) + " preference(s), \"" +
-                 batch.begin()->first + "\" among them: " + error);
+    Log::Warning("Cannot store " + std::to_string(batch.size()) + " preference(s)" +
+                 (batch.empty() ? std::string() : ", \"" + batch.begin()->first + "\" among them") +
+                 (partnerChanges ? " with the saves of this frame: " : ": ") + error);
+    if (partnerChanges) partner_->Committed(false);
 }
 
 std::vector<PreferenceEntry> PreferenceStore::Entries() const {

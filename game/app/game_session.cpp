@@ -73,6 +73,11 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
                                                    ? PreferenceStore::Access::ReadWrite
                                                    : PreferenceStore::Access::ReadOnly);
     Preferences::Use(prefs_.get());
+    journal_ = std::make_unique<SaveJournal>(*prefs_, data);
+    if (journal_->ready())
+        SaveJournal::Use(journal_.get());
+    else
+        journal_.reset();
     Clock::Use(RunClock(options_));
     // Reminders go where the settings go; a store that is only read keeps them in memory.
     notifications_ = std::make_unique<DesktopNotifications>(
@@ -134,6 +139,10 @@ GameSession::~GameSession() {
     world_.reset();
     Notifications::Use(nullptr);
     services_.reset();
+    // Everything saved is in the data folder before the game ends.
+    if (journal_) journal_->Finish();
+    SaveJournal::Use(nullptr);
+    journal_.reset();
     Preferences::Use(nullptr);
     DataFolder::SetRoot({});
 }
