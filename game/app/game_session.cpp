@@ -94,7 +94,7 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     world_->MakeCurrent();
     world_->time.fixedDeltaTime = config.fixedStep;
     library_.MakeCurrent();
-    world_->scenes().SetSource(&library_);
+    world_->scenes().SetSource(&scenes_);
     world_->scenes().SetDeterministic(options_.headless);
     FileRequest::SetDeterministic(options_.headless);
     if (options_.headless) Random::Seed(1);

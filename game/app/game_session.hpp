@@ -7,6 +7,7 @@
 #include "engine/platform/front_end.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/scene_library.hpp"
+#include "game/workshop/workshop_scene_source.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "engine/storage/save_journal.hpp"
 #include "game/app/input_script.hpp"
@@ -45,6 +46,7 @@ class GameSession {
     // Physics, animation, particles, audio: removed and destroyed before the world.
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     SceneLibrary library_;
+    WorkshopSceneSource scenes_{library_};
     std::unique_ptr<FrontEnd> frontEnd_;
     std::unique_ptr<DesktopServices> services_;
     InputScript script_;

@@ -8,6 +8,7 @@
 
 #include "engine/serial/scene_library.hpp"
 #include "game/app/input_script.hpp"
+#include "game/workshop/my_levels.hpp"
 
 namespace vh {
 namespace {
@@ -53,7 +54,8 @@ std::optional<std::string> StartProblem(const RunOptions& options,
                                         const std::string& assetsFolder) {
     std::vector<std::string> scenes;
     if (auto problem = AssetsProblem(assetsFolder, scenes)) return problem;
-    if (!options.scene.empty() &&
+    // An own level's name is looked up in the data folder once the game runs.
+    if (!options.scene.empty() && !MyLevels::IsName(options.scene) &&
         std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end())
         return "--scene " + options.scene +
                " is not in the build; expected one of: " + Joined(scenes);
