@@ -87,8 +87,15 @@ GameSession::GameSession(RunOptions options, std::unique_ptr<FrontEnd>* keptFron
     if (!data.empty()) std::filesystem::create_directories(data, ec);
     if (ec) Log::Warning("Data folder " + data.string() + " cannot be created: " + ec.message());
     DataFolder::SetRoot(data);
+    if (!data.empty() && !DataFolder::Writable())
+        Log::Warning("Data folder " + data.string() +
+                     " cannot be written: settings and progress are read, but nothing is kept "
+                     "this run");
     prefs_ = data.empty() ? std::make_unique<PreferenceStore>()
-                          : std::make_unique<PreferenceStore>(data / "preferences.db");
+                          : std::make_unique<PreferenceStore>(
+                                data / "preferences.db", DataFolder::Writable()
+                                                             ? PreferenceStore::Access::ReadWrite
+                                                             : PreferenceStore::Access::ReadOnly);
     if (playback_) playback_->FillSettings(*prefs_);
     Preferences::Use(prefs_.get());
     journal_ = std::make_unique<SaveJournal>(*prefs_, data);
@@ -97,7 +104,9 @@ GameSession::GameSession(RunOptions options, std::unique_ptr<FrontEnd>* keptFron
     else
         journal_.reset();
     Clock::Use(RunClock(options_));
-    notifications_ = std::make_unique<DesktopNotifications>(prefs_->file());
+    // Reminders go where the settings go; a store that is only read keeps them in memory.
+    notifications_ = std::make_unique<DesktopNotifications>(
+        prefs_->readOnly() ? std::filesystem::path() : prefs_->file());
     Notifications::Use(notifications_.get());
 
     RegisterAllComponents();
