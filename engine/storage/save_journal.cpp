@@ -128,11 +128,11 @@ bool SaveJournal::HasChanges() {
 
 bool SaveJournal::WriteChanges(sqlite3* db) {
     committing_.clear();
-    // Named, not bound: the lambdas below capture them, and clang before 16 (the web
-    // build's) cannot capture a structured binding.
+    // Named references, not structured bindings: clang 14 (the fuzz build) cannot capture
+    // those in the lambdas below.
     for (auto& entry : kept_) {
-        const auto& file = entry.first;
-        auto& contents = entry.second;
+        const std::string& file = entry.first;
+        const Contents& contents = entry.second;
         const uint64_t ticket = nextTicket_++;
         const bool stored = Run(
             db, "INSERT OR REPLACE INTO saves (file, ticket, bytes) VALUES (?1, ?2, ?3)",
@@ -149,8 +149,8 @@ bool SaveJournal::WriteChanges(sqlite3* db) {
         committing_[file] = {ticket, contents};
     }
     for (const auto& entry : written_) {
-        const auto& file = entry.first;
-        const auto& ticket = entry.second;
+        const std::string& file = entry.first;
+        const uint64_t ticket = entry.second;
         const bool dropped =
             Run(db, "DELETE FROM saves WHERE file = ?1 AND ticket = ?2", [&](sqlite3_stmt* s) {
                 sqlite3_bind_text(s, 1, file.data(), static_cast<int>(file.size()), SQLITE_STATIC);
@@ -174,6 +174,11 @@ void SaveJournal::Committed(bool committed) {
         writer_.Write(folder_ / file, row.contents, row.ticket);
         unwritten_[file] = std::move(row);
     }
+    committing_.clear();
+}
+
+void SaveJournal::Postponed() {
+    // Still kept: the next commit writes them again, under new tickets.
     committing_.clear();
 }
 

@@ -51,6 +51,7 @@ class SaveJournal : public CommitPartner {
     bool HasChanges() override;
     bool WriteChanges(sqlite3* db) override;
     void Committed(bool committed) override;
+    void Postponed() override;
 
   private:
     struct Row {

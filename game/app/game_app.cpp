@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder_lock.hpp"
 #include "engine/platform/frame_loop.hpp"
+#include "engine/platform/front_end.hpp"
 #include "game/app/game_session.hpp"
 #include "game/app/start_check.hpp"
 
@@ -31,6 +33,47 @@ void RefuseSecondCopy(const RunOptions& options) {
         std::cerr << "vornhold: the message box cannot be shown: " << SDL_GetError() << "\n";
 }
 
+// The sessions of one run, one after the other in the same window: a watched replay is a
+// session of its own, and the game comes back afresh after it, from the main menu, with
+// the frames the run has left. Kept on the heap: in a browser the frames outlive RunGame.
+struct SessionChain {
+    RunOptions options;
+    RunOptions current;
+    std::optional<DataFolderLock> lock;
+    std::unique_ptr<FrontEnd> window;
+    std::unique_ptr<GameSession> session;
+    int code = 0;
+
+    // One frame; when a session ends, the next one starts. False once the run is over.
+    bool Frame() {
+        if (session->RunFrame()) return true;
+        code = session->Finish();
+        const std::optional<std::string> watch = session->watchRequested();
+        const bool back = session->backToGame();
+        if (current.frames >= 0) current.frames -= int(session->frame());
+        session.reset();
+        if ((!watch && !back) || current.frames == 0) return false;
+        const int frames = current.frames;
+        current = options;
+        current.frames = frames;
+        current.scene.clear();
+        current.inputFile.clear();
+        if (watch) {
+            current.replayFile = *watch;
+            current.watching = true;
+        }
+        session = std::make_unique<GameSession>(current, &window);
+        return true;
+    }
+
+    int End() {
+        window.reset();
+        lock.reset();
+        SDL_Quit();
+        return code;
+    }
+};
+
 }  // namespace
 
 int RunGame(int argc, char** argv) {
@@ -51,29 +94,27 @@ int RunGame(int argc, char** argv) {
         return 2;
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (options->dataDir.empty()) options->dataDir = DefaultDataFolder();
-    std::error_code ignored;  // the session says why a folder cannot be made
-    std::filesystem::create_directories(options->dataDir, ignored);
-    auto lock = std::make_shared<const DataFolderLock>(options->dataDir);
-    if (!lock->held()) {
-        RefuseSecondCopy(*options);
-        return kFolderInUse;
+    auto chain = std::make_shared<SessionChain>();
+    chain->options = *options;
+    chain->current = *options;
+    // A replay played from the command line touches no data folder: it needs no lock.
+    if (options->replayFile.empty()) {
+        RunOptions& current = chain->current;
+        if (current.dataDir.empty()) current.dataDir = DefaultDataFolder();
+        chain->options.dataDir = current.dataDir;
+        std::error_code ignored;  // the session says why a folder cannot be made
+        std::filesystem::create_directories(current.dataDir, ignored);
+        chain->lock.emplace(current.dataDir);
+        if (!chain->lock->held()) {
+            RefuseSecondCopy(current);
+            return kFolderInUse;
+        }
+        if (!chain->lock->problem().empty())
+            Log::Warning("Cannot lock the data folder (" + chain->lock->problem() +
+                         "); a second copy of the game there would not be noticed");
     }
-    if (!lock->problem().empty())
-        Log::Warning("Cannot lock the data folder (" + lock->problem() +
-                     "); a second copy of the game there would not be noticed");
-    // The frame loop may outlive this call (in a browser), so the session and the lock
-    // live on the heap until the run is finished.
-    auto session = std::make_shared<GameSession>(*options);
-    GameSession* running = session.get();
-    return FrameLoop::Run([running] { return running->RunFrame(); },
-                          [session, lock]() mutable {
-                              int code = session->Finish();
-                              session.reset();
-                              lock.reset();
-                              SDL_Quit();
-                              return code;
-                          });
+    chain->session = std::make_unique<GameSession>(chain->current, &chain->window);
+    return FrameLoop::Run([chain] { return chain->Frame(); }, [chain] { return chain->End(); });
 }
 
 }  // namespace vh

@@ -8,6 +8,7 @@
 
 #include "engine/serial/scene_library.hpp"
 #include "game/app/input_script.hpp"
+#include "game/replay/replay.hpp"
 #include "game/workshop/my_levels.hpp"
 
 namespace vh {
@@ -63,6 +64,16 @@ std::optional<std::string> StartProblem(const RunOptions& options,
         std::string error;
         if (!InputScript::ReadEvents(options.inputFile, error)) return "--input: " + error;
     }
+    std::string error;
+    if (!options.replayFile.empty()) {
+        auto replay = ReadReplay(options.replayFile, error);
+        if (!replay) return "--replay: " + error + "; nothing is played";
+        if (std::find(scenes.begin(), scenes.end(), replay->level) == scenes.end())
+            return "--replay: " + options.replayFile + " plays " + replay->level +
+                   ", which is not in the build; nothing is played";
+    }
+    if (!options.frameTimesFile.empty() && !ReadFrameTimes(options.frameTimesFile, error))
+        return "--frame-times: " + error;
     return std::nullopt;
 }
 

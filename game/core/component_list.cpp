@@ -41,6 +41,7 @@
 #include "game/progress/items_manager.hpp"
 #include "game/progress/level_button_motion.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/replay/bug_report.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/facebook_manager.hpp"
 #include "game/services/google_play_manager.hpp"
@@ -120,6 +121,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<PromoCodesManager>("PromoCodesManager");
     // Diagnostics and layout
     r.Add<FpsCounter>("FpsCounter");
+    BugReport::RegisterActions();
     r.Add<AutomaticGridSize>("AutomaticGridSize");
 }
 

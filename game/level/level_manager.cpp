@@ -30,6 +30,7 @@
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/earned_stars.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/replay/replay_watch.hpp"
 #include "game/services/native_share.hpp"
 #include "game/workshop/my_levels.hpp"
 #include "game/workshop/workshop_level_info.hpp"
@@ -314,6 +315,9 @@ void LevelManager::GameOver() {
     // The panel waits while the level shows how it ended.
     if (auto* reveal = ComponentOf<ResultsReveal>(finish.get()))
         reveal->Play(EarnedStars(tries, info), !boss || bossKilled, record);
+    // A won attempt becomes the best run, or there is one already.
+    if (GameObject* panel = finish && (!boss || bossKilled) ? finish->Find("Menu") : nullptr)
+        ReplayWatch::AddToEndScreen(*panel, levelNumber);
     StartCoroutine(GameOverAction(0));
     SetCameraFlag(&CameraMovement::gameOver, true);
 }

@@ -81,7 +81,7 @@ class ItemsManager : public Behaviour {
     void SelectItem(const ItemInfo& item);
 
     // Reads the catalogue from a JSON file in the assets folder; the three default parts
-    // stand in when it is missing or broken.
+    // stand in when it is missing or broken. A name listed again is logged and left out.
     void LoadCatalogue(const std::string& file);
     // The three default parts, as built into the game.
     static std::vector<ItemInfo> DefaultParts();
@@ -89,6 +89,8 @@ class ItemsManager : public Behaviour {
     void Reflect(Reflector& r) override;
 
   private:
+    void DropRepeatedNames(const std::string& file);
+
     SaveFile file_{"ItemsData.os"};
 };
 

@@ -58,6 +58,7 @@ void SaveFile::SetAside(const std::string& problem) {
 bool SaveFile::Store(const nrbf::Result<std::vector<uint8_t>>& encoded) {
     const std::filesystem::path path = DataFolder::PathOf(fileName_);
     if (path.empty()) return false;
+    if (!DataFolder::Writable()) return false;  // said once, at start
     if (keepOut_) {
         Log::Warning("Not saving " + path.string() + ": the unusable file there is kept");
         return false;

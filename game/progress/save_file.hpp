@@ -25,7 +25,8 @@ class SaveFile {
         nrbf::Result<std::vector<Record>> (*decode)(std::span<const uint8_t>));
 
     // Replaces the file in one step. On failure the old file stays as it was, a line
-    // says why and the result is false.
+    // says why and the result is false. A data folder that cannot be written is left
+    // alone, without a line each time (the game says so once at start).
     bool Store(const nrbf::Result<std::vector<uint8_t>>& encoded);
     // Removes the file, as a save does (false when there is no data folder).
     bool Remove();

@@ -120,6 +120,30 @@ TEST_F(SaveJournalTest, ACommitThatFailsDropsTheSavesWithTheSettings) {
     EXPECT_TRUE(said);
 }
 
+// Another program holding the lock puts the commit off: its saves wait with the settings
+// and go in the next commit that gets through.
+TEST_F(SaveJournalTest, ACommitPutOffByALockKeepsTheSavesForTheNextOne) {
+    SaveJournal journal(store, folder.path());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "preferences.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    journal.Keep("A.os", Bytes{1});
+    store.SetInt("Coins", 10);
+    store.Commit();
+    EXPECT_EQ(journal.Unwritten("A.os"), Pending(Bytes{1}));
+    journal.Keep("B.os", Bytes{2});
+    store.Commit();
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_FALSE(ReadFile(folder / "A.os"));
+
+    journal.Finish();
+    EXPECT_EQ(ReadFile(folder / "A.os"), Bytes({1}));
+    EXPECT_EQ(ReadFile(folder / "B.os"), Bytes({2}));
+    EXPECT_EQ(store.GetInt("Coins"), 10);
+    EXPECT_TRUE(Rows().empty());
+}
+
 TEST_F(SaveJournalTest, ARowThatNamesAPathOutsideTheFolderIsDropped) {
     { SaveJournal journal(store, folder.path()); }
     for (const char* file : {"../escape.os", "sub/A.os", "..", ""}) {

@@ -24,6 +24,7 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     for (auto [key, value] : kept) prefs.SetInt(key, value);
     prefs.SetString("Language", "German");
     prefs.SetInt("Stage0Score", 900);
+    prefs.SetInt("Stage1Score", 700);  // the second stage's too, the last in the data
     prefs.SetString("spearTip", "1_fork");
     prefs.SetString("Music", "Stage2");
     prefs.SetString("LastOpened", "638000000000000000");
@@ -62,6 +63,7 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     EXPECT_EQ(prefs.GetInt("Coins"), 0);
     EXPECT_EQ(prefs.GetInt("SuperCoins"), 0);
     EXPECT_EQ(prefs.GetInt("Stage0Score"), 0);
+    EXPECT_EQ(prefs.GetInt("Stage1Score"), 0);
     EXPECT_EQ(prefs.GetString("spearTip"), "1_default");
     EXPECT_EQ(prefs.GetString("spearHandle"), "2_default");
     EXPECT_EQ(prefs.GetString("spearEnd"), "3_default");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
 
 #include "engine/platform/assets.hpp"
@@ -49,7 +50,7 @@ TEST_F(ItemsTest, OwnershipIsMatchedByNameAndSelectionsAreRepaired) {
     Boot();
     const std::vector<ItemSave>& owned = items().itemsBought;
     ASSERT_EQ(owned.size(), 6u);
-    EXPECT_TRUE(owned[items().GetIndexByName("1_fork")].bought);  // the last record wins
+    EXPECT_TRUE(owned[items().GetIndexByName("1_fork")].bought);  // one record says bought
     EXPECT_TRUE(owned[items().GetIndexByName("2_steel")].bought);
     EXPECT_FALSE(owned[items().GetIndexByName("2_oak")].itemName);
     EXPECT_FALSE(owned[items().GetIndexByName("2_oak")].bought);
@@ -137,6 +138,37 @@ TEST_F(ItemsTest, AnUnusableFileIsKeptAsideAndNothingCountsAsBought) {
                           ReadFile(entry.path())->size() == 3);
     EXPECT_TRUE(keptAside);
     EXPECT_TRUE(t.LogContains(File().string() + " is unusable"));
+}
+
+// A name listed twice would share one saved record between two entries, and the second
+// (never bought) overwrote the first at the next start.
+TEST_F(ItemsTest, ANameListedTwiceIsLoggedWithBothEntriesAndLeftOutTheSecondTime) {
+    const std::filesystem::path assets = TempFolder("duplicate_catalogue");
+    std::filesystem::create_directories(assets / "items");
+    std::ofstream(assets / "items" / "items.json") << R"({"items": [
+        {"name": "1_default"}, {"name": "1_fork", "price": 100}, {"name": "2_default"},
+        {"name": "1_fork", "price": 5}, {"name": "3_default"}, {"name": "1_fork"}]})";
+    const std::filesystem::path assetsBefore = Assets::Root();
+    Assets::SetRoot(assets);
+    ItemsManager catalogue;
+    catalogue.LoadCatalogue("items/items.json");
+    Assets::SetRoot(assetsBefore);
+    std::vector<std::string> names;
+    for (const ItemInfo& item : catalogue.items) names.push_back(item.name);
+    EXPECT_THAT(names, ElementsAre("1_default", "1_fork", "2_default", "3_default"));
+    EXPECT_EQ(catalogue.GetItemByName("1_fork")->price, 100);
+    EXPECT_TRUE(t.LogContains(
+        "items/items.json: \"1_fork\" is listed twice (items 2 and 4); the second is left out"));
+    EXPECT_TRUE(t.LogContains("(items 2 and 6)"));
+}
+
+// What a build with a catalogue of one name twice saved: the first record bought, the
+// second not. The purchase stays.
+TEST_F(ItemsTest, OfSeveralRecordsOfOneNameOneBoughtIsEnough) {
+    Store({{"1_fork", true}, {"2_oak", false}, {"1_fork", false}});
+    Boot();
+    EXPECT_TRUE(items().itemsBought[items().GetIndexByName("1_fork")].bought);
+    EXPECT_FALSE(items().itemsBought[items().GetIndexByName("2_oak")].bought);
 }
 
 // The game's own catalogue: every part it needs, each with a picture of its own that was
