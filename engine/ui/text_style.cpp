@@ -6,7 +6,7 @@
 
 #include "engine/ui/font_library.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace vh {
 namespace {

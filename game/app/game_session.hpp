@@ -3,8 +3,8 @@
 // its scenes, the front end, and the frame loop (fixed 1/60 s frames when headless).
 #include <memory>
 
-#include "engine/platform/desktop_notifications.hpp"
-#include "engine/platform/front_end.hpp"
+#include "engine/services/desktop_notifications.hpp"
+#include "engine/window/front_end.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/scene_library.hpp"
 #include "engine/storage/preference_store.hpp"

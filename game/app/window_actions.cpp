@@ -1,7 +1,7 @@
 #include "game/app/window_actions.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/platform/front_end.hpp"
+#include "engine/window/front_end.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "game/app/input_script.hpp"

@@ -1,4 +1,4 @@
-#include "engine/platform/null_front_end.hpp"
+#include "engine/window/null_front_end.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/scene/input.hpp"

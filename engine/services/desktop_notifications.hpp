@@ -8,7 +8,7 @@
 // with no file, or one that cannot be used, the reminders live in memory for the run.
 #include <filesystem>
 
-#include "engine/platform/notifications.hpp"
+#include "engine/services/notifications.hpp"
 
 struct sqlite3;
 

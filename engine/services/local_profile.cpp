@@ -1,12 +1,12 @@
-#include "engine/platform/local_profile.hpp"
+#include "engine/services/local_profile.hpp"
 
 #include <algorithm>
 #include <ctime>
 
 #include "engine/core/log.hpp"
-#include "engine/platform/overlay.hpp"
-#include "engine/platform/platform_callbacks.hpp"
-#include "engine/platform/profile_screen.hpp"
+#include "engine/services/overlay.hpp"
+#include "engine/services/platform_callbacks.hpp"
+#include "engine/services/profile_screen.hpp"
 #include "engine/scene/world.hpp"
 
 namespace vh {

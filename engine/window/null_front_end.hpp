@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/front_end.hpp"
+#include "engine/window/front_end.hpp"
 #include "engine/render/null_renderer.hpp"
 
 namespace vh {

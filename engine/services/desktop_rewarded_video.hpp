@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/platform/rewarded_video.hpp"
+#include "engine/services/rewarded_video.hpp"
 
 namespace vh {
 

@@ -2,10 +2,10 @@
 // The phone's services the game uses, picked in one place. The program hands over its
 // desktop stand-ins (with the data folder) and tests their doubles; a service nobody
 // handed over is a fresh desktop stand-in that keeps nothing on disk.
-#include "engine/platform/games_service.hpp"
-#include "engine/platform/rewarded_video.hpp"
-#include "engine/platform/share_sheet.hpp"
-#include "engine/platform/social_sdk.hpp"
+#include "engine/services/games_service.hpp"
+#include "engine/services/rewarded_video.hpp"
+#include "engine/services/share_sheet.hpp"
+#include "engine/services/social_sdk.hpp"
 
 namespace vh {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/profile_screen.hpp"
+#include "engine/services/profile_screen.hpp"
 
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"

@@ -1,6 +1,6 @@
-#include "engine/platform/notifications.hpp"
+#include "engine/services/notifications.hpp"
 
-#include "engine/platform/desktop_notifications.hpp"
+#include "engine/services/desktop_notifications.hpp"
 
 namespace vh {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/games_service.hpp"
-#include "engine/platform/profile_store.hpp"
+#include "engine/services/games_service.hpp"
+#include "engine/services/profile_store.hpp"
 
 namespace vh {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/rewarded_video_overlay.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "engine/platform/desktop_social_sdk.hpp"
+#include "engine/services/desktop_social_sdk.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/platform/platform_callbacks.hpp"
+#include "engine/services/platform_callbacks.hpp"
 
 namespace vh {
 

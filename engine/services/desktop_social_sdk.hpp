@@ -3,7 +3,7 @@
 // app events to the log. It never covers the game, so it never hides it.
 #include <memory>
 
-#include "engine/platform/social_sdk.hpp"
+#include "engine/services/social_sdk.hpp"
 
 namespace vh {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/platform/share_sheet.hpp"
+#include "engine/services/share_sheet.hpp"
 
 namespace vh {
 

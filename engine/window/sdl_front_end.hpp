@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/platform/application.hpp"
-#include "engine/platform/front_end.hpp"
+#include "engine/window/front_end.hpp"
 #include "engine/render/sdl_renderer.hpp"
 
 namespace vh {

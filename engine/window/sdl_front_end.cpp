@@ -1,10 +1,10 @@
-#include "engine/platform/sdl_front_end.hpp"
+#include "engine/window/sdl_front_end.hpp"
 
 #include <SDL_image.h>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
-#include "engine/platform/null_front_end.hpp"
+#include "engine/window/null_front_end.hpp"
 #include "engine/scene/world.hpp"
 
 namespace vh {

@@ -1,4 +1,4 @@
-#include "engine/platform/profile_store.hpp"
+#include "engine/services/profile_store.hpp"
 
 #include <sqlite3.h>
 

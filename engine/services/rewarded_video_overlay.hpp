@@ -5,7 +5,7 @@
 // Destroyed without either (the run ends), it fails.
 #include <functional>
 
-#include "engine/platform/rewarded_video.hpp"
+#include "engine/services/rewarded_video.hpp"
 #include "engine/scene/component.hpp"
 
 namespace vh {

@@ -1,9 +1,9 @@
-#include "engine/platform/desktop_rewarded_video.hpp"
+#include "engine/services/desktop_rewarded_video.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/platform/overlay.hpp"
-#include "engine/platform/platform_callbacks.hpp"
-#include "engine/platform/rewarded_video_overlay.hpp"
+#include "engine/services/overlay.hpp"
+#include "engine/services/platform_callbacks.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/scene/world.hpp"
 
 namespace vh {

@@ -1,4 +1,4 @@
-#include "engine/platform/overlay.hpp"
+#include "engine/services/overlay.hpp"
 
 #include "engine/scene/world.hpp"
 #include "engine/serial/scene_library.hpp"
