@@ -32,6 +32,12 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::OpenWindow(int width, int height) {
     }
     fe->drawer_.emplace(fe->renderer_);
     fe->KeepFrameSized();
+    // Only a window opens the browser; headless and offscreen runs just log the address.
+    Application::SetUrlOpener([](const std::string& address) {
+        if (SDL_OpenURL(address.c_str()) != 0)
+            Log::Warning("Cannot open " + address + ": " + SDL_GetError());
+    });
+    fe->opensUrls_ = true;
     return fe;
 }
 
@@ -51,6 +57,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Offscreen(int width, int height) {
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
+    if (opensUrls_) Application::SetUrlOpener(nullptr);
     drawer_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);

@@ -47,6 +47,7 @@ class SdlFrontEnd : public FrontEnd {
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
     bool videoStarted_ = false;
+    bool opensUrls_ = false;  // installed the browser opener, removes it again
     std::optional<DisplaySettings> applied_;
 };
 
