@@ -1,10 +1,12 @@
 #include "engine/platform/data_folder.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 namespace vh {
 namespace {
 std::filesystem::path& RootPath() {
-    static std::filesystem::path root;
-    return root;
+    static ProcessWide<std::filesystem::path> root;
+    return *root;
 }
 }  // namespace
 

@@ -1,12 +1,14 @@
 #include "engine/platform/file_request.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
 
 namespace vh {
 namespace {
-bool g_deterministic = false;
+ProcessWide<bool> g_deterministic{false};
 }
 
 void FileRequest::SetDeterministic(bool deterministic) {

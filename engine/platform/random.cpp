@@ -1,14 +1,16 @@
 #include "engine/platform/random.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <chrono>
 #include <random>
 
 namespace vh {
 namespace {
 std::mt19937_64& Engine() {
-    static std::mt19937_64 engine(
+    static ProcessWide<std::mt19937_64> engine(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return engine;
+    return *engine;
 }
 }  // namespace
 

@@ -1,10 +1,12 @@
 #include "engine/services/notifications.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include "engine/services/desktop_notifications.hpp"
 
 namespace vh {
 namespace {
-NotificationScheduler* g_current = nullptr;
+ProcessWide<NotificationScheduler*> g_current{nullptr};
 }  // namespace
 
 void Notifications::Use(NotificationScheduler* scheduler) {
@@ -12,7 +14,7 @@ void Notifications::Use(NotificationScheduler* scheduler) {
 }
 
 NotificationScheduler& Notifications::Current() {
-    if (g_current) return *g_current;
+    if (*g_current) return **g_current;
     static DesktopNotifications fallback;
     return fallback;
 }

@@ -1,5 +1,7 @@
 #include "engine/services/platform_services.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <memory>
 
 #include "engine/services/desktop_rewarded_video.hpp"
@@ -17,7 +19,7 @@ struct Fallbacks {
 };
 
 struct InUse {
-    ServiceSet chosen;
+    ProcessWide<ServiceSet> chosen;
     std::unique_ptr<Fallbacks> fallbacks = std::make_unique<Fallbacks>();
 };
 
@@ -34,22 +36,22 @@ void PlatformServices::Use(const ServiceSet& services) {
 
 RewardedVideo& PlatformServices::Ads() {
     InUse& c = Current();
-    return c.chosen.rewardedVideo ? *c.chosen.rewardedVideo : c.fallbacks->rewardedVideo;
+    return c.chosen->rewardedVideo ? *c.chosen->rewardedVideo : c.fallbacks->rewardedVideo;
 }
 
 GamesService& PlatformServices::Games() {
     InUse& c = Current();
-    return c.chosen.games ? *c.chosen.games : c.fallbacks->games;
+    return c.chosen->games ? *c.chosen->games : c.fallbacks->games;
 }
 
 SocialSdk& PlatformServices::Social() {
     InUse& c = Current();
-    return c.chosen.social ? *c.chosen.social : c.fallbacks->social;
+    return c.chosen->social ? *c.chosen->social : c.fallbacks->social;
 }
 
 ShareSheet& PlatformServices::Share() {
     InUse& c = Current();
-    return c.chosen.share ? *c.chosen.share : c.fallbacks->share;
+    return c.chosen->share ? *c.chosen->share : c.fallbacks->share;
 }
 
 }  // namespace vh
