@@ -2,7 +2,9 @@
 # Fuzzes the loaders with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
 #   tools/fuzz.sh [SECONDS] [TARGET...]     default: 600 seconds each, every target
 # Targets: nrbf (save files), scene (scenes and templates), input_script, animator, config,
-# lang_file (language files).
+# lang_file (language files), share_code (the workshop's level codes and level files),
+# replay (replay files), level_data (levels.json), catalogue (items.json), save_files (both
+# save files through the level and item managers).
 # Builds with clang into build-fuzz/. Each target starts from tests/fuzz/corpus/<target> and
 # the crashes found so far (tests/fuzz/crashes/<target>), keeps the inputs it finds in
 # build-fuzz/corpus/<target>, and stops at the first finding, writing the input to
@@ -13,7 +15,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(nrbf scene input_script animator config lang_file)
+[ ${#targets[@]} -eq 0 ] && targets=(nrbf scene input_script animator config lang_file
+    share_code replay level_data catalogue save_files)
 
 cmake -S . -B build-fuzz -DVORNHOLD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
@@ -21,7 +24,7 @@ cmake --build build-fuzz -j "${VORNHOLD_JOBS:-2}" --target "${targets[@]/#/fuzz_
 
 for target in "${targets[@]}"; do
     dict=()
-    [ "$target" != nrbf ] && dict=(-dict=tests/fuzz/json.dict)
+    case "$target" in nrbf | save_files) ;; *) dict=(-dict=tests/fuzz/json.dict) ;; esac
     mkdir -p "build-fuzz/corpus/$target" "build-fuzz/crashes/$target"
     echo "== $target: $seconds s"
     "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \

@@ -1,5 +1,8 @@
 #include "engine/platform/data_folder.hpp"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include "engine/core/process_wide.hpp"
 
 namespace vh {
@@ -8,14 +11,33 @@ std::filesystem::path& RootPath() {
     static ProcessWide<std::filesystem::path> root;
     return *root;
 }
+bool& RootWritable() {
+    static ProcessWide<bool> writable{false};
+    return *writable;
+}
+
+// Permissions do not say it (root ignores them; a read-only mount refuses even root).
+bool CanMakeFilesIn(const std::filesystem::path& folder) {
+    std::string name = (folder / ".write-check-XXXXXX").string();
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return false;
+    close(fd);
+    unlink(name.c_str());
+    return true;
+}
 }  // namespace
 
 void DataFolder::SetRoot(std::filesystem::path root) {
+    RootWritable() = !root.empty() && CanMakeFilesIn(root);
     RootPath() = std::move(root);
 }
 
 const std::filesystem::path& DataFolder::Root() {
     return RootPath();
+}
+
+bool DataFolder::Writable() {
+    return RootWritable();
 }
 
 std::filesystem::path DataFolder::PathOf(const std::string& fileName) {

@@ -13,6 +13,8 @@ class DataFolder {
     // Empty while none is set.
     static const std::filesystem::path& Root();
     static bool IsSet() { return !Root().empty(); }
+    // Whether files can be made in the folder, tried once by SetRoot by making one.
+    static bool Writable();
     // The file of that name inside the folder; empty while none is set.
     static std::filesystem::path PathOf(const std::string& fileName);
 };

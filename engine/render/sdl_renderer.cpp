@@ -232,7 +232,7 @@ void SdlRenderer::Collect(World& world) {
     if (Camera* cam = Camera::Main()) {
         view_->hasCamera = true;
         view_->background = cam->backgroundColor;
-        view_->centre = cam->transform().Position().xy();
+        view_->centre = cam->transform().Position().xy() + cam->drawOffset;
         view_->pixelsPerUnit = view_->height / (2 * std::max(cam->orthographicSize, 0.01f));
     }
     SubmitWorldSprites(world, *this);

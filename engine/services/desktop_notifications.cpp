@@ -64,7 +64,8 @@ bool DesktopNotifications::Open(const std::string& location) {
         db_ = nullptr;
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    // No waiting on the frame for another program's lock: a reminder it blocks is logged.
+    sqlite3_busy_timeout(db_, 0);
     // The settings store keeps this database in write-ahead mode, where a commit need not
     // wait for the disk to survive the game being killed.
     sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);

@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/storage/broken_file.hpp"
+#include "engine/storage/read_only_database.hpp"
 
 namespace vh {
 namespace {
@@ -14,6 +16,11 @@ constexpr const char* kSchema =
     "CREATE INDEX IF NOT EXISTS scores_by_board ON scores (board, score DESC);"
     "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY NOT NULL, "
     "percent REAL NOT NULL, unlocked INTEGER);";
+
+constexpr const char* kTopScores =
+    "SELECT score, reported FROM scores WHERE board = ?1 ORDER BY score DESC, reported, rowid "
+    "LIMIT ?2";
+constexpr const char* kProgress = "SELECT percent, unlocked FROM achievements WHERE id = ?1";
 
 // Clears a statement's bindings and cursor however its use ends.
 struct Reset {
@@ -42,6 +49,15 @@ ProfileStore::ProfileStore(const std::filesystem::path& file) {
     Close();
     // Only damage is the file's own fault; a lock or a permission says nothing about it.
     const bool broken = (code & 0xFF) == SQLITE_NOTADB || (code & 0xFF) == SQLITE_CORRUPT;
+    std::error_code missing;
+    if (!broken && std::filesystem::exists(file, missing) && OpenToRead(file) == SQLITE_OK) {
+        // A data folder the game cannot write says so once at start.
+        if (DataFolder::Writable() || file.parent_path() != DataFolder::Root())
+            Log::Warning("Local profile " + file.string() + " cannot be written (" + problem +
+                         "); it is read, and new scores and achievements are not kept");
+        return;
+    }
+    Close();
     std::filesystem::path movedTo =
         broken ? MoveBrokenFileAside(file, {"-journal", "-wal", "-shm"}) : std::filesystem::path();
     if (!movedTo.empty()) {
@@ -68,26 +84,33 @@ int ProfileStore::Open(const std::string& location, std::string& problem) {
         return code;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    // Never waits for another program's lock (start-up and reports happen on a frame): a
+    // locked file keeps its tables as they are, and a report it blocks is not confirmed.
     // A report is rare and small; a crash may lose the last one, never the file.
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
                  nullptr);
     const std::pair<const char*, sqlite3_stmt**> statements[] = {
         {"INSERT INTO scores (board, score, reported) VALUES (?1, ?2, ?3)", &addScore_},
-        {"SELECT score, reported FROM scores WHERE board = ?1 ORDER BY score DESC, reported, "
-         "rowid LIMIT ?2",
-         &topScores_},
+        {kTopScores, &topScores_},
         {"INSERT INTO achievements (id, percent, unlocked) VALUES (?1, ?2, CASE WHEN ?2 >= 100 "
          "THEN ?3 END) ON CONFLICT (id) DO UPDATE SET percent = max(percent, excluded.percent), "
          "unlocked = coalesce(unlocked, excluded.unlocked)",
          &setProgress_},
-        {"SELECT percent, unlocked FROM achievements WHERE id = ?1", &progress_},
+        {kProgress, &progress_},
     };
     code = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if ((code & 0xFF) == SQLITE_BUSY) code = SQLITE_OK;  // the tables are there, or none prepares
     for (const auto& [sql, target] : statements)
         if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, sql, -1, target, nullptr);
     if (code != SQLITE_OK) problem = sqlite3_errmsg(db_);
     return code;
+}
+
+int ProfileStore::OpenToRead(const std::filesystem::path& file) {
+    int code = OpenReadOnlyDatabase(file, &db_);
+    for (auto [sql, target] : {std::pair{kTopScores, &topScores_}, std::pair{kProgress, &progress_}})
+        if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, sql, -1, target, nullptr);
+    return code;  // the writing statements stay unprepared: writes answer false, silently
 }
 
 void ProfileStore::Close() {
@@ -102,8 +125,16 @@ void ProfileStore::Close() {
 bool ProfileStore::Run(sqlite3_stmt* statement, const char* what) {
     if (!statement) return false;
     Reset reset{statement};
-    if (sqlite3_step(statement) == SQLITE_DONE) return true;
-    Log::Warning(std::string("Local profile: ") + what + " not stored: " + sqlite3_errmsg(db_));
+    const int code = sqlite3_step(statement);
+    if (code == SQLITE_DONE) {
+        lockReported_ = false;
+        return true;
+    }
+    const bool locked = (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
+    if (!locked || !lockReported_)
+        Log::Warning(std::string("Local profile: ") + what + " not stored: " + sqlite3_errmsg(db_) +
+                     (locked ? " (locked by another program; later reports try again)" : ""));
+    lockReported_ = lockReported_ || locked;
     return false;
 }
 

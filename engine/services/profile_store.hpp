@@ -2,7 +2,10 @@
 // What the desktop's local profile keeps: every score reported to a leaderboard and the
 // progress of each achievement, in an SQLite file of the data folder (or in memory).
 // A file that is not ours or is damaged is moved aside and a new one started; one that
-// cannot be opened at all leaves the profile in memory for the run. Main thread only.
+// cannot be opened at all leaves the profile in memory for the run. Another program's lock
+// is never waited for: what it blocks is not stored (one warning until a write gets
+// through), and the caller may report again. A file that exists but cannot be written is
+// read as it is. Main thread only.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -43,6 +46,8 @@ class ProfileStore {
   private:
     // An SQLite result code; SQLITE_OK when every statement is ready.
     int Open(const std::string& location, std::string& problem);
+    // Only the reading statements, on a file opened read-only; an SQLite result code.
+    int OpenToRead(const std::filesystem::path& file);
     void Close();
     bool Run(sqlite3_stmt* statement, const char* what);
 
@@ -51,6 +56,7 @@ class ProfileStore {
     sqlite3_stmt* topScores_ = nullptr;
     sqlite3_stmt* setProgress_ = nullptr;
     sqlite3_stmt* progress_ = nullptr;
+    bool lockReported_ = false;
 };
 
 }  // namespace vh

@@ -9,12 +9,15 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/broken_file.hpp"
+#include "engine/storage/read_only_database.hpp"
 #include "engine/storage/wal_checkpointer.hpp"
 
 namespace vh {
 namespace {
 
 constexpr int kSchemaVersion = 1;
+// How long a read may wait for a lock; a commit during play never waits.
+constexpr int kReadWaitMs = 2000;
 // Log pages after a commit that ask for a checkpoint (SQLite's own default threshold).
 constexpr int kCheckpointPages = 1000;
 
@@ -59,8 +62,18 @@ PreferenceStore::PreferenceStore() {
     OpenInMemory();
 }
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, Access access) {
     std::string problem;
+    if (access == Access::ReadOnly) {
+        if (OpenReadOnly(file, problem) == OpenOutcome::Ready) {
+            file_ = file;
+            readOnly_ = true;
+            return;
+        }
+        Close();
+        OpenInMemory();
+        return;
+    }
     OpenOutcome outcome = Open(file.string(), problem);
     if (outcome == OpenOutcome::Broken) {
         Close();
@@ -81,6 +94,17 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
             }
         }
     } else if (outcome == OpenOutcome::Unavailable) {
+        Close();
+        std::string readProblem;
+        std::error_code missing;
+        if (std::filesystem::exists(file, missing) &&
+            OpenReadOnly(file, readProblem) == OpenOutcome::Ready) {
+            Log::Warning("Preferences " + file.string() + " cannot be written (" + problem +
+                         "); they are read, and changes will not be kept this run");
+            file_ = file;
+            readOnly_ = true;
+            return;
+        }
         Log::Warning("Cannot open preferences " + file.string() + " (" + problem +
                      "); settings will not be kept this run");
     }
@@ -90,14 +114,24 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
         return;
     }
     file_ = file;
+    // Reads are never held up by another program's write lock in the write-ahead log; a
+    // rare moment of its recovery is worth a wait rather than a default read.
+    sqlite3_busy_timeout(db_, kReadWaitMs);
     if (sqlite3_db_readonly(db_, "main") == 1) {
         Log::Warning("Preferences " + file.string() + " are read-only; changes will not be kept");
+        readOnly_ = true;
+        return;
     }
     KeepLogOnItsOwnThread();
 }
 
 PreferenceStore::~PreferenceStore() {
+    // The game is ending, no frame waits: a lock held by another program gets a while.
+    commitWaitMs_ = kReadWaitMs;
     Commit();
+    if (!pending_.empty() && !readOnly_ && insert_)
+        Log::Warning(std::to_string(pending_.size()) + " setting(s) not stored in " +
+                     file_.string() + ": it stayed locked by another program");
     checkpointer_.reset();
     Close();
 }
@@ -139,8 +173,31 @@ PreferenceStore::OpenOutcome PreferenceStore::Open(const std::string& location,
         return OpenOutcome::Unavailable;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);  // a second copy of the game may hold the lock briefly
+    // No waiting for a lock: a locked store is retried at later commits instead.
+    sqlite3_busy_timeout(db_, 0);
     return PrepareSchema(problem);
+}
+
+PreferenceStore::OpenOutcome PreferenceStore::OpenReadOnly(const std::filesystem::path& file,
+                                                           std::string& problem) {
+    const int opened = OpenReadOnlyDatabase(file, &db_);
+    if (opened != SQLITE_OK) {
+        problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+        return OpenOutcome::Unavailable;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const int code = sqlite3_prepare_v3(db_, "SELECT value FROM preferences WHERE key = ?1", -1,
+                                        SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (code != SQLITE_OK) {
+        problem = sqlite3_errmsg(db_);
+        sqlite3_finalize(statement);
+        return OpenOutcome::Unavailable;
+    }
+    select_ = statement;
+    return sqlite3_prepare_v3(db_, "SELECT key, value FROM preferences ORDER BY key", -1,
+                              SQLITE_PREPARE_PERSISTENT, &all_, nullptr) == SQLITE_OK
+               ? OpenOutcome::Ready
+               : OpenOutcome::Unavailable;
 }
 
 PreferenceStore::OpenOutcome PreferenceStore::PrepareSchema(std::string& problem) {
@@ -260,16 +317,44 @@ const PreferenceStore::Value* PreferenceStore::Pending(std::string_view key) con
     return it != pending_.end() ? &it->second : nullptr;
 }
 
+void PreferenceStore::ReportWrongType(std::string_view key, sqlite3_stmt* row,
+                                      const char* wanted) const {
+    if (!wrongTypeReported_.emplace(key).second) return;
+    std::string found;
+    switch (sqlite3_column_type(row, 0)) {
+        case SQLITE_INTEGER:
+            found = "the number " + std::to_string(sqlite3_column_int64(row, 0));
+            break;
+        case SQLITE_FLOAT:
+            found = "the real number " + ColumnText(row, 0);
+            break;
+        case SQLITE_TEXT: {
+            constexpr size_t kShown = 40;
+            std::string text = ColumnText(row, 0);
+            if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+            found = "the text '" + text + "'";
+            break;
+        }
+        default:
+            found = std::to_string(sqlite3_column_bytes(row, 0)) + " bytes of binary data";
+    }
+    Log::Warning("Preference \"" + std::string(key) + "\" holds " + found + ", not " + wanted +
+                 "; the default is used");
+}
+
 int PreferenceStore::GetInt(std::string_view key) const {
     if (const Value* v = Pending(key))
         return std::holds_alternative<int>(*v) ? std::get<int>(*v) : 0;
     StatementUse use(select_);
     sqlite3_stmt* row = FindValue(key);
-    if (!row || sqlite3_column_type(row, 0) != SQLITE_INTEGER) return 0;
-    const sqlite3_int64 value = sqlite3_column_int64(row, 0);
-    const bool fits =
-        value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-    return fits ? static_cast<int>(value) : 0;
+    if (!row) return 0;
+    if (sqlite3_column_type(row, 0) == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 0);
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+            return static_cast<int>(value);
+    }
+    ReportWrongType(key, row, "a whole number of 32 bits");
+    return 0;
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {
@@ -277,8 +362,10 @@ std::string PreferenceStore::GetString(std::string_view key) const {
         return std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string();
     StatementUse use(select_);
     sqlite3_stmt* row = FindValue(key);
-    if (!row || sqlite3_column_type(row, 0) != SQLITE_TEXT) return {};
-    return ColumnText(row, 0);
+    if (!row) return {};
+    if (sqlite3_column_type(row, 0) == SQLITE_TEXT) return ColumnText(row, 0);
+    ReportWrongType(key, row, "text");
+    return {};
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -296,7 +383,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::Store(std::string_view key, Value value) {
-    if (insert_) pending_.insert_or_assign(std::string(key), std::move(value));
+    if (insert_ || readOnly_) pending_.insert_or_assign(std::string(key), std::move(value));
 }
 
 bool PreferenceStore::Write(const std::string& key, const Value& value) {
@@ -311,15 +398,41 @@ bool PreferenceStore::Write(const std::string& key, const Value& value) {
 }
 
 void PreferenceStore::Commit() {
-    if (pending_.empty()) return;
+    const bool partnerChanges = partner_ && partner_->HasChanges();
+    if ((pending_.empty() && !partnerChanges) || readOnly_ || !insert_) return;
     std::map<std::string, Value, std::less<>> batch;
     batch.swap(pending_);
-    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    for (auto it = batch.begin(); ok && it != batch.end(); ++it) ok = Write(it->first, it->second);
-    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
-    Log::Warning("Cannot store " + std::to_string(batch.size()) + " preference(s), \"" +
-                 batch.begin()->first + "\" among them: " + sqlite3_errmsg(db_));
+    sqlite3_busy_timeout(db_, commitWaitMs_);
+    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto it = batch.begin(); code == SQLITE_OK && it != batch.end(); ++it)
+        code = Write(it->first, it->second) ? SQLITE_OK : sqlite3_extended_errcode(db_);
+    if (code == SQLITE_OK && partnerChanges && !partner_->WriteChanges(db_))
+        code = sqlite3_extended_errcode(db_);
+    if (code == SQLITE_OK) code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kReadWaitMs);
+    if (code == SQLITE_OK) {
+        if (partnerChanges) partner_->Committed(true);
+        if (lockReported_) Log::Info("Preferences " + file_.string() + " are free again; stored");
+        lockReported_ = false;
+        return;
+    }
+    const std::string error = sqlite3_errmsg(db_);
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    const int primary = code & 0xFF;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        // Kept for the next commit, the partner's too; what was set since is newer and stays.
+        pending_.merge(batch);
+        if (partnerChanges) partner_->Postponed();
+        if (!lockReported_)
+            Log::Warning("Preferences " + file_.string() + " are locked by another program (" +
+                         error + "); settings are kept and stored once it lets go");
+        lockReported_ = true;
+        return;
+    }
+    Log::Warning("Cannot store " + std::to_string(batch.size()) + " preference(s)" +
+                 (batch.empty() ? std::string() : ", \"" + batch.begin()->first + "\" among them") +
+                 (partnerChanges ? " with the saves of this frame: " : ": ") + error);
+    if (partnerChanges) partner_->Committed(false);
 }
 
 std::vector<PreferenceEntry> PreferenceStore::Entries() const {

@@ -10,13 +10,24 @@
 //
 // Opening never fails: a file that is not a readable store of ours (garbage, corrupted,
 // another schema) is renamed to "<file>.broken-<UTC time>" (never deleted) and a new store
-// starts in its place; a file that cannot be opened or created at all (read-only folder)
-// gives an in-memory store for this run. Both are logged as warnings.
+// starts in its place; a file that cannot be opened for writing but exists (read-only
+// folder or file) is read as it is, and one that cannot be opened at all gives an
+// in-memory store for this run. Each is logged as a warning. A read-only store keeps its
+// sets in memory: they are read back this run and never written.
+//
+// A value of a type this store never writes (text where a number belongs, a real number, a
+// number beyond 32 bits, binary data), as another program may leave, reads as the default
+// with one warning per key; it stays in the file until the game sets that key.
+//
+// Another program holding the database's lock never makes the game wait: a commit that
+// finds it locked keeps its sets (still read back) and the next commits try again, without
+// waiting; the first such commit logs one warning.
 //
 // Main thread only.
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,10 +46,29 @@ struct PreferenceEntry {
     bool operator==(const PreferenceEntry&) const = default;
 };
 
+// Rows of another table in the same database that must change together with the settings
+// (the save files kept in step with the balances): written inside every commit's
+// transaction.
+class CommitPartner {
+  public:
+    virtual ~CommitPartner() = default;
+    // True when the next commit has something of the partner's to write.
+    virtual bool HasChanges() = 0;
+    // Inside the transaction; false rolls the whole commit back.
+    virtual bool WriteChanges(sqlite3* db) = 0;
+    // After the transaction ended, committed or rolled back.
+    virtual void Committed(bool committed) = 0;
+    // Instead: another program held the lock, and the next commit tries again with what
+    // was to be written now (what the partner wants written since comes on top).
+    virtual void Postponed() = 0;
+};
+
 class PreferenceStore {
   public:
-    // A store kept in `file` (created when missing).
-    explicit PreferenceStore(const std::filesystem::path& file);
+    enum class Access { ReadWrite, ReadOnly };
+    // A store kept in `file` (created when missing). ReadOnly: the caller knows the folder
+    // cannot be written; the file is read when it is there and nothing is said about it.
+    explicit PreferenceStore(const std::filesystem::path& file, Access access = Access::ReadWrite);
     // A store that lives in memory only.
     PreferenceStore();
     ~PreferenceStore();
@@ -58,17 +88,28 @@ class PreferenceStore {
     // they were.
     void Commit();
 
+    // Takes part in every commit from now on; nullptr: none.
+    void SetPartner(CommitPartner* partner) { partner_ = partner; }
+    // For a partner's own statements (its table, what it reads back); nullptr without a
+    // usable database.
+    sqlite3* connection() const { return db_; }
+
     // Every key with its value, in byte order of the keys.
     std::vector<PreferenceEntry> Entries() const;
 
     // True when nothing reaches the disk (no file given, or the file was unusable).
     bool inMemory() const { return file_.empty(); }
+    // True when the file is read but never written.
+    bool readOnly() const { return readOnly_; }
     // The file in use; empty for an in-memory store.
     const std::filesystem::path& file() const { return file_; }
 
   private:
     enum class OpenOutcome { Ready, Broken, Unavailable };
     OpenOutcome Open(const std::string& location, std::string& problem);
+    OpenOutcome OpenReadOnly(const std::filesystem::path& file, std::string& problem);
+    // The stored value's type is not the one asked for: logged once per key.
+    void ReportWrongType(std::string_view key, sqlite3_stmt* row, const char* wanted) const;
     OpenOutcome PrepareSchema(std::string& problem);
     void KeepLogOnItsOwnThread();
     void OpenInMemory();
@@ -86,6 +127,11 @@ class PreferenceStore {
     sqlite3_stmt* all_ = nullptr;
     std::map<std::string, Value, std::less<>> pending_;  // set since the last commit
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    CommitPartner* partner_ = nullptr;
+    bool readOnly_ = false;
+    bool lockReported_ = false;
+    int commitWaitMs_ = 0;  // no waiting for a lock during play; a while at the end
+    mutable std::set<std::string, std::less<>> wrongTypeReported_;
 };
 
 }  // namespace vh

@@ -45,13 +45,46 @@ nrbf::Result<std::vector<uint8_t>> EncodeRecordArray(std::span<const Record> rec
     return nrbf::WriteGraph(graph);
 }
 
+nrbf::ClassLayout LevelSaveLayout() {
+    using nrbf::PrimitiveType;
+    using nrbf::TypeInfo;
+    return {std::string(kLevelSaveClass),
+            std::string(kSaveLibraryName),
+            {{"levelMinTries", TypeInfo::Of(PrimitiveType::Int32)},
+             {"levelHighScore", TypeInfo::Of(PrimitiveType::Int32)},
+             {"completed", TypeInfo::Of(PrimitiveType::Boolean)},
+             {"coinsInfo", TypeInfo::ArrayOf(PrimitiveType::Boolean)}},
+            /*valueType=*/true};
+}
+
+nrbf::ClassLayout ItemSaveLayout() {
+    return {std::string(kItemSaveClass),
+            std::string(kSaveLibraryName),
+            {{"itemName", nrbf::TypeInfo::String()},
+             {"bought", nrbf::TypeInfo::Of(nrbf::PrimitiveType::Boolean)}},
+            /*valueType=*/false};
+}
+
+// Files written without member types name the members only; their types are the record's.
+nrbf::KnownMemberType MemberTypesOf(const nrbf::ClassLayout& layout) {
+    return [layout](std::string_view className,
+                    std::string_view member) -> std::optional<nrbf::TypeInfo> {
+        if (!IsClassNamed(className, layout.name)) return std::nullopt;
+        for (const nrbf::Member& known : layout.members)
+            if (known.name == member) return known.type;
+        return std::nullopt;
+    };
+}
+
 // Reads a root array of objects of one class; `decode` maps one object to a record and
 // fills `error` when it cannot. Null elements give default records.
 template <class Record, class Decode>
 nrbf::Result<std::vector<Record>> DecodeRecordArray(std::span<const uint8_t> bytes,
-                                                    std::string_view className, Decode decode) {
+                                                    const nrbf::ClassLayout& layout,
+                                                    Decode decode) {
     using Out = nrbf::Result<std::vector<Record>>;
-    auto read = nrbf::ReadGraph(bytes);
+    const std::string_view className = layout.name;
+    auto read = nrbf::ReadGraph(bytes, MemberTypesOf(layout));
     if (!read.ok()) return Out::Failure(read.error());
     const nrbf::Graph& graph = read.value();
     const std::string expected = "the file's root is not an array of " + std::string(className);
@@ -136,26 +169,6 @@ bool ReadStringMember(const nrbf::Graph& graph, const nrbf::ClassObject& object,
     return true;
 }
 
-nrbf::ClassLayout LevelSaveLayout() {
-    using nrbf::PrimitiveType;
-    using nrbf::TypeInfo;
-    return {std::string(kLevelSaveClass),
-            std::string(kSaveLibraryName),
-            {{"levelMinTries", TypeInfo::Of(PrimitiveType::Int32)},
-             {"levelHighScore", TypeInfo::Of(PrimitiveType::Int32)},
-             {"completed", TypeInfo::Of(PrimitiveType::Boolean)},
-             {"coinsInfo", TypeInfo::ArrayOf(PrimitiveType::Boolean)}},
-            /*valueType=*/true};
-}
-
-nrbf::ClassLayout ItemSaveLayout() {
-    return {std::string(kItemSaveClass),
-            std::string(kSaveLibraryName),
-            {{"itemName", nrbf::TypeInfo::String()},
-             {"bought", nrbf::TypeInfo::Of(nrbf::PrimitiveType::Boolean)}},
-            /*valueType=*/false};
-}
-
 }  // namespace
 
 nrbf::Result<std::vector<uint8_t>> EncodeLevelSaves(std::span<const LevelSaveRecord> records) {
@@ -171,7 +184,7 @@ nrbf::Result<std::vector<uint8_t>> EncodeLevelSaves(std::span<const LevelSaveRec
 
 nrbf::Result<std::vector<LevelSaveRecord>> DecodeLevelSaves(std::span<const uint8_t> bytes) {
     return DecodeRecordArray<LevelSaveRecord>(
-        bytes, kLevelSaveClass,
+        bytes, LevelSaveLayout(),
         [](const nrbf::Graph& graph, const nrbf::ClassObject& object, LevelSaveRecord& record,
            std::string& error) {
             return ReadPrimitiveMember(object, "levelMinTries", record.levelMinTries, error) &&
@@ -194,7 +207,7 @@ nrbf::Result<std::vector<uint8_t>> EncodeItemSaves(std::span<const ItemSaveRecor
 
 nrbf::Result<std::vector<ItemSaveRecord>> DecodeItemSaves(std::span<const uint8_t> bytes) {
     return DecodeRecordArray<ItemSaveRecord>(
-        bytes, kItemSaveClass,
+        bytes, ItemSaveLayout(),
         [](const nrbf::Graph& graph, const nrbf::ClassObject& object, ItemSaveRecord& record,
            std::string& error) {
             return ReadStringMember(graph, object, "itemName", record.itemName, error) &&

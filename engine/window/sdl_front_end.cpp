@@ -1,9 +1,8 @@
 #include "engine/window/sdl_front_end.hpp"
 
-#include <SDL_image.h>
-
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/window/png_file.hpp"
 #include "engine/window/null_front_end.hpp"
 #include "engine/scene/world.hpp"
 
@@ -210,11 +209,11 @@ bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
     } else if (surface_) {
         shot = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
     }
-    bool ok = shot && IMG_SavePNG(shot, file.c_str()) == 0;
-    if (!ok)
+    if (!shot) {
         Log::Warning("Screenshot " + file + " not written: " + SDL_GetError());
-    else
-        Log::Info("Screenshot written to " + file);
+        return false;
+    }
+    const bool ok = WritePngFile(*shot, file);
     SDL_FreeSurface(shot);
     return ok;
 }

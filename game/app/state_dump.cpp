@@ -13,7 +13,7 @@ namespace vh {
 
 using nlohmann::json;
 
-json DumpObject(GameObject& o) {
+json DumpObject(GameObject& o, int depth) {
     json j;
     j["name"] = o.name;
     j["tag"] = o.tag;
@@ -37,7 +37,11 @@ json DumpObject(GameObject& o) {
     }
     j["components"] = std::move(components);
     json children = json::array();
-    for (const auto& child : o.children()) children.push_back(DumpObject(*child));
+    if (depth + 1 < kMaxDumpedDepth) {
+        for (const auto& child : o.children()) children.push_back(DumpObject(*child, depth + 1));
+    } else if (!o.children().empty()) {
+        j["childrenLeftOut"] = o.children().size();
+    }
     j["children"] = std::move(children);
     return j;
 }

@@ -5,7 +5,9 @@
 //    "prefs": {key: value}, "reminders": [{"due", "title", "message"}],
 //    "log": [{"level", "text"}]}
 // Each object: name, tag, layer, active, position, rotation, scale, worldPosition,
-// components (type, enabled and every registered field) and children.
+// components (type, enabled and every registered field) and children. Objects deeper than
+// kMaxDumpedDepth (nothing the game builds comes near; the dump is written out
+// recursively) are left out, their parent saying how many with "childrenLeftOut".
 #include <nlohmann/json.hpp>
 
 namespace vh {
@@ -14,7 +16,9 @@ class World;
 class GameObject;
 class PreferenceStore;
 
-nlohmann::json DumpObject(GameObject& object);
+inline constexpr int kMaxDumpedDepth = 100;
+
+nlohmann::json DumpObject(GameObject& object, int depth = 0);
 nlohmann::json DumpState(World& world, const PreferenceStore& prefs);
 
 }  // namespace vh

@@ -2,8 +2,11 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/services/profile_screen.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/ui/button.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/level/level_manager.hpp"
@@ -12,9 +15,30 @@
 #include "game/menus/popup_manager.hpp"
 
 namespace vh {
+namespace {
+// A close button the overlay shows, or nullptr.
+Button* ShownCloseButton(const Ref<Button>& close) {
+    Button* button = close.get();
+    return button && button->gameObject().activeInHierarchy() ? button : nullptr;
+}
+}  // namespace
+
+bool BackButton::TakenByOverlay() {
+    // The video lies above everything, the profile's screens too.
+    Button* close = nullptr;
+    if (auto* video = world().FindComponent<RewardedVideoOverlay>())
+        close = ShownCloseButton(video->closeButton);
+    else if (auto* profile = world().FindComponent<ProfileScreen>())
+        close = ShownCloseButton(profile->closeButton);
+    else
+        return false;
+    if (close) close->Click();
+    return true;
+}
 
 void BackButton::Update() {
     if (!world().input.KeyWentDown("Escape")) return;
+    if (TakenByOverlay()) return;
     // Behind the loading screen a pause would stop the warm-up that ends it.
     if (SceneLoadingManager::changingScene) return;
     GameManager* gm = GameManager::gm.get();

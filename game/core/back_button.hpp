@@ -2,7 +2,9 @@
 // The platform's back key (Escape on the desktop): in the main menu it closes the newest
 // popup, closes the shop, or asks before quitting and quits on a second press; in a level
 // it closes the newest popup or pauses and resumes. While a scene is changing it does
-// nothing.
+// nothing. While a full-screen overlay of the platform's covers the game (a rewarded video,
+// the profile's screens) the key is the overlay's: it closes the overlay where it shows a
+// close button and otherwise does nothing (the game beneath cannot be seen).
 #include "engine/scene/component.hpp"
 
 namespace vh {
@@ -18,6 +20,8 @@ class BackButton : public Behaviour {
     void Reflect(Reflector& r) override;
 
   private:
+    // True when an overlay covers the game; it is then closed if it shows a close button.
+    bool TakenByOverlay();
     void InMainMenu(GameManager& gm);
     void InLevel(GameManager& gm);
 };

@@ -2,10 +2,12 @@
 
 #include "engine/serial/component_registry.hpp"
 #include "game/audio/music_manager.hpp"
+#include "game/audio/scene_playlist.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/camera/background.hpp"
 #include "game/camera/camera_movement.hpp"
 #include "game/camera/clouds.hpp"
+#include "game/camera/hit_feedback.hpp"
 #include "game/core/back_button.hpp"
 #include "game/core/credits_controls.hpp"
 #include "game/core/credits_scroll.hpp"
@@ -23,9 +25,13 @@
 #include "game/gameplay/shield_guard.hpp"
 #include "game/gameplay/spear.hpp"
 #include "game/gameplay/spear_manager.hpp"
+#include "game/gameplay/spear_trail.hpp"
+#include "game/gameplay/thrower_lean.hpp"
 #include "game/gameplay/tutorial.hpp"
+#include "game/level/enemy_markers.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_ui.hpp"
+#include "game/level/results_reveal.hpp"
 #include "game/level/score_indicator.hpp"
 #include "game/localization/localization_manager.hpp"
 #include "game/localization/localized_text.hpp"
@@ -33,7 +39,9 @@
 #include "game/menus/main_menu_ui.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
+#include "game/progress/level_button_motion.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/replay/bug_report.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/facebook_manager.hpp"
 #include "game/services/google_play_manager.hpp"
@@ -41,6 +49,8 @@
 #include "game/services/promo_codes_manager.hpp"
 #include "game/ui/automatic_grid_size.hpp"
 #include "game/ui/fps_counter.hpp"
+#include "game/workshop/workshop_editor.hpp"
+#include "game/workshop/workshop_level_info.hpp"
 
 namespace vh {
 
@@ -59,26 +69,35 @@ void RegisterGameComponents(ComponentRegistry& r) {
     // Level play
     r.Add<LevelManager>("LevelManager");
     r.Add<ScoreIndicator>("ScoreIndicator");
+    r.Add<ResultsReveal>("ResultsReveal");
     r.Add<LevelUI>("LevelUI");
+    r.Add<EnemyMarkers>("EnemyMarkers");
     LevelUI::RegisterActions();
     // Throwing and hits
     r.Add<SpearManager>("SpearManager");
+    r.Add<ThrowerLean>("ThrowerLean");
     r.Add<Spear>("Spear");
+    r.Add<SpearTrail>("SpearTrail");
     r.Add<Enemy>("Enemy");
     r.Add<EnemyArmor>("EnemyArmor");
     r.Add<EnemyManager>("EnemyManager");
     r.Add<CoinPickup>("CoinPickup");
     r.Add<Platform>("Platform");
     r.Add<RotateObject>("RotateObject");
+    r.Add<WorkshopLevelInfo>("WorkshopLevelInfo");
+    r.Add<WorkshopEditor>("WorkshopEditor");
+    WorkshopEditor::RegisterActions();
     r.Add<ShieldGuard>("ShieldGuard");
     r.Add<Tutorial>("Tutorial");
     // Camera and scenery
     r.Add<CameraMovement>("CameraMovement");
     r.Add<Background>("Background");
     r.Add<Clouds>("Clouds");
+    r.Add<HitFeedback>("HitFeedback");
     // Progress
     r.Add<ItemsManager>("ItemsManager");
     r.Add<LevelsManager>("LevelsManager");
+    r.Add<LevelButtonMotion>("LevelButtonMotion");
     // Menus
     r.Add<MainMenuManager>("MainMenuManager");
     r.Add<MainMenuUI>("MainMenuUI");
@@ -86,6 +105,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<PopupManager>("PopupManager");
     // Audio
     r.Add<MusicManager>("MusicManager");
+    r.Add<ScenePlaylist>("ScenePlaylist");
     r.Add<SoundManager>("SoundManager");
     // Localization
     r.Add<LocalizationManager>("LocalizationManager");
@@ -101,6 +121,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<PromoCodesManager>("PromoCodesManager");
     // Diagnostics and layout
     r.Add<FpsCounter>("FpsCounter");
+    BugReport::RegisterActions();
     r.Add<AutomaticGridSize>("AutomaticGridSize");
 }
 

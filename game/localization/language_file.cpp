@@ -1,18 +1,14 @@
 #include "game/localization/language_file.hpp"
 
-#include <nlohmann/json.hpp>
+#include "engine/serial/json_file.hpp"
 
 namespace vh {
 
 std::optional<LanguageFile> ParseLanguageFile(std::string_view text, std::string& problem) {
     using nlohmann::json;
-    json data;
-    try {
-        data = json::parse(text);
-    } catch (const json::exception& e) {
-        problem = std::string("broken JSON: ") + e.what();
-        return std::nullopt;
-    }
+    std::optional<json> parsed = ParseJsonText(text, problem);
+    if (!parsed) return std::nullopt;
+    const json& data = *parsed;
     auto items = data.is_object() ? data.find("items") : data.end();
     if (!data.is_object() || items == data.end() || !items->is_array()) {
         problem = "needs an \"items\" list";

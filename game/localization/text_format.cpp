@@ -65,7 +65,9 @@ int PluralForms(PluralRule rule) {
 }
 
 int PluralFormOf(PluralRule rule, long long n) {
-    const long long a = n < 0 ? -n : n;
+    // Unsigned, so that the most negative number has a size too.
+    const unsigned long long a =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
     switch (rule) {
         case PluralRule::OneOther:
             return a == 1 ? 0 : 1;

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/split.hpp"
+#include "engine/ui/image.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
@@ -36,6 +37,14 @@ GameObject* Ask(PopupManager& popups, const LocalizedString& question, const cha
     if (popup)
         popups.SetUpPopup(*popup, question, yes, std::move(action), "close", {}, {}, {},
                           closesItself);
+    return popup;
+}
+
+// A question whose yes cannot be undone shows that button red.
+GameObject* MarkedDestructive(GameObject* popup) {
+    GameObject* yes = popup ? popup->Find("Placeholder/Action1") : nullptr;
+    if (auto* image = yes ? yes->GetComponent<Image>() : nullptr)
+        image->sprite = SpriteRef{"button_red"};
     return popup;
 }
 
@@ -90,7 +99,8 @@ GameObject* ConfirmPopup::Build(PopupManager& popups, const std::string& request
     else if (fields[0] == "coins")
         popup = CoinPack(popups, fields);
     else if (fields[0] == "reset")
-        popup = Ask(popups, "resetQuestion", "resetAction", [] { ProgressReset::Run(); });
+        popup = MarkedDestructive(
+            Ask(popups, "resetQuestion", "resetAction", [] { ProgressReset::Run(); }));
     if (!popup && popups.defaultPopup)
         Log::Warning("Confirmation \"" + request +
                      "\" is not a request the game knows; "
@@ -102,27 +112,21 @@ void ConfirmPopup::BuyShopItem(PopupManager& popups, const std::string& itemName
     GameManager* gm = GameManager::gm.get();
     const ItemInfo* item = gm && gm->im ? gm->im->GetItemByName(itemName) : nullptr;
     if (!item) return;
-    if (gm->coins < item->price || gm->superCoins < item->superPrice) {
+    if (!gm->im->BuyItem(itemName)) {
         NotEnough(popups, item->superPrice >= 1);
         return;
     }
     PlayCoinSound();
-    gm->im->BuyItem(itemName);
-    StoreAndShowBalances();
     ReportAchievement("achievement_1up");
 }
 
 void ConfirmPopup::BuyCoinPack(PopupManager& popups, int amount, int price) {
-    GameManager* gm = GameManager::gm.get();
-    if (!gm) return;
-    if (gm->superCoins < price) {
+    if (!GameManager::gm) return;
+    if (!Balances::Spend({0, price}, {amount, 0})) {
         NotEnough(popups, true);
         return;
     }
     PlayCoinSound();
-    gm->coins = CappedAdd(gm->coins, amount);
-    gm->superCoins -= price;
-    StoreAndShowBalances();
     popups.RefreshAmount(popups.coinsIAPPopup.get());
     popups.coinsIAPPopup = nullptr;
 }

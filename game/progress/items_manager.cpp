@@ -6,6 +6,7 @@
 #include "engine/serial/scene_library.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/save_records.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/menus/main_menu_manager.hpp"
 
@@ -50,6 +51,7 @@ void ItemsManager::LoadCatalogue(const std::string& file) {
         hooks.problem = [&file](const std::string& p) { Log::Warning(file + ": " + p); };
         JsonReader reader(*json, hooks);
         Reflect(reader);
+        DropRepeatedNames(file);
     } else if (json) {
         Log::Warning(file + ": should be an object with \"items\"; only the default parts");
     }
@@ -59,6 +61,26 @@ void ItemsManager::LoadCatalogue(const std::string& file) {
         if (text && json) Log::Warning(file + ": no \"" + part.name + "\"; the built-in one used");
         items.push_back(part);
     }
+}
+
+void ItemsManager::DropRepeatedNames(const std::string& file) {
+    // Ownership is saved and matched by name: two entries of one name would share a record.
+    std::vector<ItemInfo> kept;
+    std::vector<size_t> entryOf;  // each kept item's place in the file, from 1
+    for (size_t entry = 1; entry <= items.size(); ++entry) {
+        ItemInfo& item = items[entry - 1];
+        size_t first = 0;
+        while (first < kept.size() && kept[first].name != item.name) ++first;
+        if (first == kept.size()) {
+            kept.push_back(std::move(item));
+            entryOf.push_back(entry);
+            continue;
+        }
+        Log::Warning(file + ": \"" + item.name + "\" is listed twice (items " +
+                     std::to_string(entryOf[first]) + " and " + std::to_string(entry) +
+                     "); the second is left out");
+    }
+    items = std::move(kept);
 }
 
 void ItemsManager::LoadItemsInfo() {
@@ -78,10 +100,12 @@ void ItemsManager::LoadItems() {
         SaveItems();
         return;
     }
-    // Matched by name, so a catalogue that changed keeps every owned item it still has.
+    // Matched by name, so a catalogue that changed keeps every owned item it still has; of
+    // several records of one name (a catalogue that listed it twice), one bought is enough.
     for (size_t i = 0; i < items.size(); ++i)
         for (const ItemSaveRecord& record : *stored)
-            if (record.itemName == items[i].name) itemsBought[i] = {record.itemName, record.bought};
+            if (record.itemName == items[i].name)
+                itemsBought[i] = {record.itemName, itemsBought[i].bought || record.bought};
 }
 
 void ItemsManager::SaveItems() {
@@ -103,19 +127,14 @@ int ItemsManager::GetIndexByName(const std::string& name) const {
     return 0;
 }
 
-void ItemsManager::BuyItem(const std::string& name) {
+bool ItemsManager::BuyItem(const std::string& name) {
     const ItemInfo* item = GetItemByName(name);
     // GetIndexByName would answer 0 and hand the first item over for nothing.
     if (!item) {
         Log::Warning("Buying \"" + name + "\": no such item in the catalogue; nothing bought");
-        return;
+        return false;
     }
-    if (GameManager* gm = GameManager::gm.get()) {
-        if (item->superPrice >= 1)
-            gm->superCoins -= item->superPrice;
-        else
-            gm->coins -= item->price;
-    }
+    if (!Balances::Spend(item->Cost())) return false;
     const size_t index = GetIndexByName(name);
     if (index < itemsBought.size()) itemsBought[index] = {name, true};
     SaveItems();
@@ -124,6 +143,7 @@ void ItemsManager::BuyItem(const std::string& name) {
         gm->mm->SelectItem(*item);
     else
         SelectItem(*item);
+    return true;
 }
 
 void ItemsManager::SelectItem(const ItemInfo& item) {

@@ -19,6 +19,9 @@
 #include "game/core/scene_loading_manager.hpp"
 #include "game/localization/localized_text.hpp"
 #include "game/progress/level_button.hpp"
+#include "game/progress/level_button_motion.hpp"
+#include "game/replay/replay_watch.hpp"
+#include "game/workshop/my_levels_list.hpp"
 
 namespace vh {
 namespace {
@@ -83,6 +86,18 @@ LevelInfo LevelsManager::FindLevelByNumber(int levelNumber) const {
     return *stored;
 }
 
+CoinFlags LevelsManager::CoinFlagsOf(const LevelSaveRecord& record, int levelNumber) {
+    if (!record.coinsInfo) return nullptr;
+    auto flags = std::make_shared<std::vector<bool>>(*record.coinsInfo);
+    if (flags->size() > static_cast<size_t>(kMaxCoinsPerLevel)) {
+        Log::Warning("LevelsData.os: level " + std::to_string(levelNumber) + " has " +
+                     std::to_string(flags->size()) + " coin flags, more than " +
+                     std::to_string(kMaxCoinsPerLevel) + "; the rest are dropped");
+        flags->resize(kMaxCoinsPerLevel);
+    }
+    return flags;
+}
+
 void LevelsManager::Load() {
     auto records = file_.Load(&DecodeLevelSaves);
     if (!records) return;
@@ -97,8 +112,7 @@ void LevelsManager::Load() {
             levels[j].levelMinTries = record.levelMinTries;
             levels[j].levelHighScore = record.levelHighScore;
             levels[j].completed = record.completed;
-            levels[j].coinsInfo =
-                record.coinsInfo ? std::make_shared<std::vector<bool>>(*record.coinsInfo) : nullptr;
+            levels[j].coinsInfo = CoinFlagsOf(record, levels[j].levelNr);
         }
     }
 }
@@ -143,6 +157,7 @@ void LevelsManager::SpawnLevels() {
         for (size_t j = 0; j < stages[i].levels.size(); ++j)
             SpawnLevel(*holder, static_cast<int>(i), static_cast<int>(j));
     }
+    SpawnMyLevels(*this);
     FitHeightToGrid(*stageParent);
 }
 
@@ -165,12 +180,20 @@ void LevelsManager::SpawnLevel(GameObject& holder, int stage, int level) {
         Log::Info("Level selection: level " + std::to_string(n) + " is open but " + SceneOf(n) +
                   " is not in this build; shown locked");
     auto* press = button->GetComponent<Button>();
+    Ref<LevelButtonMotion> motion = button->GetComponent<LevelButtonMotion>();
     if (shown) {
         ShowOpenLevel(*button, info, starFull);
+        // The one open level not won yet is the next to play.
+        if (motion) motion->pulsing = !info.completed;
         if (press) press->AddListener([this, n] { OpenLevel(n); });
+        if (info.completed) ReplayWatch::AddToLevelCell(*button, n);
     } else {
-        ShowLockedLevel(*button);
-        if (press) press->AddListener([this] { PlayUISFX(); });
+        ShowLockedLevel(*button, n);
+        if (press)
+            press->AddListener([this, motion] {
+                PlayUISFX();
+                if (motion) motion->Shake();
+            });
     }
 }
 
@@ -211,9 +234,17 @@ void LevelsManager::LoadLevelData(const std::string& file) {
 }
 
 void LevelsManager::CheckLayout(const std::string& source) {
-    if (levelsPerStage < 1) {
-        Log::Warning(source + ": levelsPerStage must be at least 1; 30 used");
+    // Every stage keeps levelsPerStage slots in memory and in the results file.
+    if (levelsPerStage < 1 || levelsPerStage > kMaxLevelsPerStage) {
+        Log::Warning(source + ": levelsPerStage must be 1 to " +
+                     std::to_string(kMaxLevelsPerStage) + ", found " +
+                     std::to_string(levelsPerStage) + "; 30 used");
         levelsPerStage = 30;
+    }
+    if (stages.size() > static_cast<size_t>(kMaxStages)) {
+        Log::Warning(source + ": " + std::to_string(stages.size()) + " stages, more than " +
+                     std::to_string(kMaxStages) + "; the rest are dropped");
+        stages.resize(kMaxStages);
     }
     for (size_t s = 0; s < stages.size(); ++s) {
         std::vector<LevelInfo>& levels = stages[s].levels;

@@ -14,6 +14,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/serial/prefab_ref.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/storage/save_records.hpp"
 #include "game/progress/save_file.hpp"
 
 namespace vh {
@@ -98,10 +99,18 @@ class LevelsManager : public Behaviour {
 
     void Reflect(Reflector& r) override;
 
+    // Bounds on what the level data and the results file may ask for; past them a line
+    // is logged and the rest is dropped (levelsPerStage falls back to 30).
+    static constexpr int kMaxLevelsPerStage = 1000;
+    static constexpr int kMaxStages = 100;
+    static constexpr int kMaxCoinsPerLevel = 1000;
+
   private:
     void SpawnLevel(GameObject& holder, int stage, int level);
-    // Trims stages that hold more levels than there are slots, and numbers the data set.
+    // Holds levelsPerStage and the stage count to their bounds, trims stages that hold more
+    // levels than there are slots, and numbers the data set.
     void CheckLayout(const std::string& source);
+    static CoinFlags CoinFlagsOf(const LevelSaveRecord& record, int levelNumber);
 
     SaveFile file_{"LevelsData.os"};
 };

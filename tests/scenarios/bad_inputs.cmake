@@ -62,3 +62,22 @@ if(NOT err MATCHES "\"space\" should be \"world\" or \"screen\", found number 1"
    OR NOT err MATCHES "frame -3 is before the first frame")
     message(FATAL_ERROR "bad events not named: ${err}")
 endif()
+
+# Nesting deep enough to overflow the stack when written out (an input event 50,000 deep
+# crashed the runner with exit 139) is refused as broken JSON.
+string(REPEAT "[" 50000 open)
+string(REPEAT "]" 50000 close)
+file(WRITE ${WORK}/deep-input.json "[{\"frame\": 1, \"key\": ${open}${close}}]")
+expect_refusal("deeply nested input script" "--input: input script .*nested deeper than 256"
+               --assets ${ASSETS} --input ${WORK}/deep-input.json)
+
+# The same in config.json's services (it crashed at start): logged, the game runs on.
+file(REMOVE ${assets}/config.json)
+file(WRITE ${assets}/config.json "{\"services\": {\"achievements\": [${open}${close}]}}")
+execute_process(COMMAND ${VORNHOLD} --headless --data-dir ${WORK}/data --assets ${assets}
+                        --frames 120
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+expect_eq("${rc}" "0" "exit code with a deeply nested config.json")
+if(NOT err MATCHES "config.json: broken JSON at byte [0-9]+ \\(nested deeper than 256")
+    message(FATAL_ERROR "no line about the deep config.json: ${err}")
+endif()

@@ -3,6 +3,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/serial/json_file.hpp"
 #include "engine/storage/save_records.hpp"
 
 namespace savetool {
@@ -141,12 +142,10 @@ Result<ordered> DecodeToJson(std::span<const uint8_t> bytes) {
 
 Result<std::vector<uint8_t>> EncodeFromJson(const std::string& text) {
     using Out = Result<std::vector<uint8_t>>;
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::exception& e) {
-        return Out::Failure(std::string("broken JSON: ") + e.what());
-    }
+    std::string broken;
+    std::optional<json> parsed = vh::ParseJsonText(text, broken);
+    if (!parsed) return Out::Failure(broken);
+    const json& document = *parsed;
     if (!document.is_object() || document.size() != 1)
         return Out::Failure("expected an object with one member, \"levels\" or \"items\"");
     const std::string key = document.begin().key();

@@ -18,6 +18,12 @@ constexpr int kMaxDepth = 64;
 // Null runs are the one record that stands for many items: together they may stand for
 // one item per byte of the stream plus this many, like nulls written one record each.
 constexpr int64_t kNullRunAllowance = 1024;
+// The element buffers of a stream (class members, member values, array items) may take this
+// many bytes per byte of it, plus the allowance. What .NET writes takes at most about 76 (a
+// class layout of one-byte names without types, 104 bytes a member, then a value a member);
+// the rest of the graph (objects, strings) takes under 30 per byte.
+constexpr size_t kElementBytesPerByte = 80;
+constexpr size_t kElementAllowance = size_t{48} << 10;
 
 std::string Hex(uint8_t code) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -26,8 +32,11 @@ std::string Hex(uint8_t code) {
 
 class GraphReader {
   public:
-    explicit GraphReader(std::span<const uint8_t> bytes)
-        : in_(bytes), nullRunBudget_(static_cast<int64_t>(bytes.size()) + kNullRunAllowance) {}
+    GraphReader(std::span<const uint8_t> bytes, const KnownMemberType& known)
+        : in_(bytes),
+          known_(known),
+          nullRunBudget_(static_cast<int64_t>(bytes.size()) + kNullRunAllowance),
+          elementBudget_(kElementBytesPerByte * bytes.size() + kElementAllowance) {}
 
     Result<Graph> Read() {
         if (!ReadHeader() || !ReadTopLevelRecords() || !CheckReferences()) {
@@ -220,9 +229,10 @@ class GraphReader {
             return false;
         }
         if (static_cast<size_t>(memberCount) > in_.remaining()) return Truncated();
-        layout.members.resize(memberCount);
-        for (Member& member : layout.members) {
-            if (!TakeString(member.name)) return false;
+        if (!Reserve(layout.members, static_cast<size_t>(memberCount))) return false;
+        while (layout.members.size() < static_cast<size_t>(memberCount)) {
+            if (!MakeRoom(layout.members, 1) || !TakeString(layout.members.emplace_back().name))
+                return false;
         }
         const bool typed = type == RecordType::SystemClassWithMembersAndTypes ||
                            type == RecordType::ClassWithMembersAndTypes;
@@ -237,6 +247,10 @@ class GraphReader {
             }
             for (Member& member : layout.members) {
                 if (!ReadTypeDetails(member.type)) return false;
+            }
+        } else if (known_) {
+            for (Member& member : layout.members) {
+                if (auto known = known_(layout.name, member.name)) member.type = std::move(*known);
             }
         }
         const bool hasLibrary =
@@ -269,16 +283,48 @@ class GraphReader {
     bool ReadMemberValues(const ClassLayout& layout, std::vector<Value>& values, int depth) {
         // Every value takes at least one byte: a layout cannot make more of them than that.
         if (layout.members.size() > in_.remaining()) return Truncated();
-        values.resize(layout.members.size());
-        for (size_t i = 0; i < values.size(); ++i) {
-            const TypeInfo& type = layout.members[i].type;
-            if (type.kind == BinaryType::Primitive) {
-                if (!TakePrimitive(type.primitive, values[i])) return false;
-            } else if (!ReadValue(values[i], depth + 1)) {
+        if (!Reserve(values, layout.members.size())) return false;
+        for (const Member& member : layout.members) {
+            if (!MakeRoom(values, 1)) return false;
+            Value& value = values.emplace_back();
+            if (member.type.kind == BinaryType::Primitive) {
+                if (!TakePrimitive(member.type.primitive, value)) return false;
+            } else if (!ReadValue(value, depth + 1)) {
                 return false;
             }
         }
         return true;
+    }
+
+    // Room for `count` elements (members, values, items), one byte of the stream each at
+    // least, allocated before they are read: as many as the bytes ahead that no enclosing
+    // object or array was given already. So nesting cannot multiply what is allocated
+    // ahead; a nested one grows as it is read instead (MakeRoom).
+    template <class T>
+    bool Reserve(std::vector<T>& elements, size_t count) {
+        const size_t from = std::max(claimedUntil_, in_.offset());
+        const size_t granted = std::min(count, in_.offset() + in_.remaining() - from);
+        claimedUntil_ = from + granted;
+        if (!Charge(granted * sizeof(T))) return false;
+        elements.reserve(granted);
+        return true;
+    }
+    // Room for `more` elements beyond what the vector holds, grown by doubling.
+    template <class T>
+    bool MakeRoom(std::vector<T>& elements, size_t more) {
+        const size_t needed = elements.size() + more;
+        if (needed <= elements.capacity()) return true;
+        const size_t grown = std::max(needed, elements.capacity() * 2);
+        if (!Charge(grown * sizeof(T))) return false;
+        elements.reserve(grown);
+        return true;
+    }
+    // Every element buffer ever allocated counts, the ones given up included, so the
+    // buffers alive at any moment never take more than the budget.
+    bool Charge(size_t bytes) {
+        charged_ += bytes;
+        if (charged_ <= elementBudget_) return true;
+        return Fail("more members and items than a stream of this size can hold");
     }
 
     bool TakePrimitive(PrimitiveType type, Value& out) {
@@ -336,13 +382,15 @@ class GraphReader {
         if (array.item.kind == BinaryType::Primitive) {
             // Every primitive takes at least one byte.
             if (count > in_.remaining()) return Truncated();
-            array.items.resize(count);
-            for (Value& item : array.items) {
-                if (!TakePrimitive(array.item.primitive, item)) return false;
+            if (!Reserve(array.items, count)) return false;
+            while (array.items.size() < count) {
+                if (!MakeRoom(array.items, 1) ||
+                    !TakePrimitive(array.item.primitive, array.items.emplace_back()))
+                    return false;
             }
             return true;
         }
-        array.items.reserve(std::min(count, in_.remaining()));
+        if (!Reserve(array.items, count)) return false;
         while (array.items.size() < count) {
             uint8_t code = 0;
             if (!Take(code)) return false;
@@ -360,7 +408,7 @@ class GraphReader {
                 continue;
             } else {
                 Value item;
-                if (!ReadRecord(code, item, depth + 1)) return false;
+                if (!ReadRecord(code, item, depth + 1) || !MakeRoom(array.items, 1)) return false;
                 array.items.push_back(std::move(item));
                 continue;
             }
@@ -369,6 +417,7 @@ class GraphReader {
             }
             nullRunBudget_ -= nulls;
             if (nullRunBudget_ < 0) return Fail("more null items than such a stream can hold");
+            if (!MakeRoom(array.items, static_cast<size_t>(nulls))) return false;
             array.items.resize(array.items.size() + static_cast<size_t>(nulls), Null{});
         }
         return true;
@@ -402,18 +451,22 @@ class GraphReader {
     }
 
     ByteReader in_;
+    const KnownMemberType& known_;
     Graph graph_;
     std::map<int32_t, std::string> libraries_;
     std::map<int32_t, std::shared_ptr<const ClassLayout>> layouts_;  // by defining record id
     int64_t nullRunBudget_;
+    size_t claimedUntil_ = 0;  // stream offset up to which bytes back values allocated ahead
+    size_t charged_ = 0;       // bytes of element buffers allocated so far
+    size_t elementBudget_;
     std::string error_;
 };
 
 }  // namespace
 
-Result<Graph> ReadGraph(std::span<const uint8_t> bytes) {
+Result<Graph> ReadGraph(std::span<const uint8_t> bytes, const KnownMemberType& known) {
     try {
-        return GraphReader(bytes).Read();
+        return GraphReader(bytes, known).Read();
     } catch (const std::exception& e) {
         // Only allocation can throw here; report it like any other unreadable stream.
         return Result<Graph>::Failure(std::string("cannot read the stream: ") + e.what());

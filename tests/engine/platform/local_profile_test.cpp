@@ -1,7 +1,9 @@
 #include "engine/services/local_profile.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -111,6 +113,34 @@ TEST_F(LocalProfileTest, AnUnreadableFileIsMovedAsideAndANewOneStarted) {
     for (const auto& e : std::filesystem::directory_iterator(folder))
         aside += e.path().filename().string().starts_with("profile.db.broken-");
     EXPECT_EQ(aside, 1);
+}
+
+// A locked profile.db stalled start-up 4 s, each report 2 s more.
+TEST_F(LocalProfileTest, ALockHeldByAnotherProgramIsNeverWaitedForAndReportsAgainLater) {
+    {
+        auto profile = Profile();
+        SignIn(*profile);
+        profile->ReportScore(300, "b1", {});
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "profile.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto start = std::chrono::steady_clock::now();
+    auto profile = Profile();
+    SignIn(*profile);
+    EXPECT_EQ(profile->store().TopScores("b1", 5).size(), 1u);  // still read
+    EXPECT_EQ(Outcome([&](auto done) { profile->ReportScore(400, "b1", done); }), false);
+    EXPECT_EQ(Outcome([&](auto done) { profile->ReportScore(500, "b1", done); }), false);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    int lines = 0;
+    for (const LogLine& line : Log::Lines())
+        lines += line.text.find("locked by another program") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(Outcome([&](auto done) { profile->ReportScore(500, "b1", done); }), true);
+    EXPECT_EQ(profile->store().TopScores("b1", 1)[0].score, 500);
 }
 
 TEST_F(LocalProfileTest, TheScreensListBoardsScoresAndAchievements) {

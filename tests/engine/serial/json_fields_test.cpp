@@ -31,6 +31,32 @@ TEST(JsonFile, EveryKindOfBrokenTextGivesNothingAndOneLineNamingTheFile) {
     EXPECT_EQ(*ParseJsonFile("{\"a\": 1e300}", "x"), (json{{"a", 1e300}}));
 }
 
+// Deep nesting is refused before parsing (it would overflow the stack when written out);
+// the deepest allowed still parses, and brackets inside strings do not count.
+TEST(JsonFile, NestingBeyondTheLimitIsRefusedWhereItGoesTooDeep) {
+    auto opening = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += i % 2 ? "{\"a\":" : "[";
+        return text;
+    };
+    auto nested = [&](int depth, const std::string& inside) {
+        std::string text = opening(depth) + inside;
+        for (int i = depth - 1; i >= 0; --i) text += i % 2 ? "}" : "]";
+        return text;
+    };
+    const std::string brackets = "\"[[[{{{\\\"[[\"";
+    std::string error;
+    EXPECT_TRUE(ParseJsonText(nested(kMaxJsonDepth, brackets), error)) << error;
+    for (int depth : {kMaxJsonDepth + 1, 200000}) {
+        EXPECT_FALSE(ParseJsonText(nested(depth, "1"), error)) << depth;
+        EXPECT_NE(error.find("nested deeper than 256"), std::string::npos) << error;
+    }
+    ParseJsonText(nested(kMaxJsonDepth + 1, "1"), error);
+    const size_t tooDeep = opening(kMaxJsonDepth).size();  // offset of the bracket too deep
+    EXPECT_NE(error.find("at byte " + std::to_string(tooDeep + 1) + " "), std::string::npos)
+        << error;
+}
+
 TEST(JsonFields, TypedReadsAnswerNothingForAnotherTypeOrOutOfRange) {
     const json v = json::parse(R"({"int": 7, "big": 4294967296, "huge": 18446744073709551615,
         "neg": -2147483648, "half": 1.5, "far": 1e300, "text": "hi", "flag": true,

@@ -95,6 +95,33 @@ std::vector<LevelCase> LevelCases() {
         s.boolArray(4, {1, 0}).end().raw({0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x0B});
         cases.push_back({"bytes after the message end", s.bytes, twoLevels});
     }
+    // Written without member types (FormatterTypeStyle.TypesWhenNeeded): the primitives
+    // follow untyped, in the order of the names, as a user class (0x03) or a class of the
+    // core library (0x02, no library id).
+    for (const uint8_t record : {0x03, 0x02}) {
+        StreamBuilder s;
+        s.header(1).library(2, kLibrary).classArray(1, 2, "LevelSave", 2);
+        s.u8(record).i32(-3).str("LevelSave").i32(4);
+        s.str("coinsInfo").str("completed").str("levelHighScore").str("levelMinTries");
+        if (record == 0x03) s.i32(2);
+        s.ref(4).u8(1).i32(300).i32(2);
+        s.u8(0x01).i32(-5).i32(-3).null().u8(0).i32(0).i32(0);
+        s.boolArray(4, {1, 0}).end();
+        cases.push_back({record == 0x03 ? "no member types, user class"
+                                        : "no member types, core library class",
+                         s.bytes, twoLevels});
+    }
+    {
+        StreamBuilder s;
+        s.header(1).library(2, kLibrary).classArray(1, 2, "LevelSave", 2);
+        s.u8(0x04).i32(-3).str("LevelSave").i32(4);
+        s.str("levelMinTries").str("levelHighScore").str("completed").str("coinsInfo");
+        s.raw({0, 0, 0, 7}).raw({8, 8, 1, 1});
+        s.i32(2).i32(300).u8(1).ref(4);
+        s.u8(0x01).i32(-5).i32(-3).i32(0).i32(0).u8(0).null();
+        s.boolArray(4, {1, 0}).end();
+        cases.push_back({"member types, core library class", s.bytes, twoLevels});
+    }
     {
         // A namespaced class, written by another formatter without the ClassWithId shortcut,
         // with an element member missing and an unknown one.
@@ -131,8 +158,13 @@ std::vector<ItemCase> ItemCases() {
     auto itemArray = [](StreamBuilder& s) {
         s.header(1).library(2, kLibrary).classArray(1, 5, "ItemSave", 2).ref(3);
     };
-    auto objects = [](StreamBuilder& s, bool repeatString) {
-        ItemSaveClass(s, 3, 2);
+    auto objects = [](StreamBuilder& s, bool repeatString, uint8_t classRecord = 0x05) {
+        if (classRecord == 0x05) {
+            ItemSaveClass(s, 3, 2);
+        } else {
+            s.u8(classRecord).i32(3).str("Game+ItemSave").i32(2).str("itemName").str("bought");
+            if (classRecord == 0x03) s.i32(2);
+        }
         s.u8(0x06).i32(10).str("a").u8(1);
         s.u8(0x01).i32(4).i32(3);
         if (repeatString) {
@@ -170,6 +202,15 @@ std::vector<ItemCase> ItemCases() {
         s.u8(0x10).i32(1).i32(5).ref(3).raw({0x0D, 3}).ref(4);  // object[] holding ItemSaves
         objects(s, false);
         cases.push_back({"an object array", s.bytes, expected});
+    }
+    for (const uint8_t record : {0x03, 0x02}) {
+        StreamBuilder s;
+        itemArray(s);
+        s.raw({0x0D, 3}).ref(4);
+        objects(s, false, record);
+        cases.push_back({record == 0x03 ? "no member types, user class"
+                                        : "no member types, core library class",
+                         s.bytes, expected});
     }
     return cases;
 }
@@ -307,6 +348,13 @@ std::vector<BadCase> BadCases() {
     add("invalid char",
         StreamBuilder{}.header().u8(0x10).i32(1).i32(1).u8(0x08).u8(3).u8(0xFF).end(),
         "primitive value");
+    {
+        // More members than their names' bytes could back together with their values.
+        StreamBuilder s;
+        s.header().u8(0x02).i32(1).str("C").i32(5000);
+        for (int i = 0; i < 5000; ++i) s.str("");
+        add("members beyond what the stream can back", s, "than a stream of this size can hold");
+    }
     {
         // Value types nested in value types, far deeper than any save.
         StreamBuilder s;

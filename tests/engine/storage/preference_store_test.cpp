@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+
 #include "engine/core/log.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
 
@@ -20,6 +25,20 @@ void ExecuteSql(const std::filesystem::path& path, const char* sql) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(db);
+}
+
+// The first column of the first row, as text, read directly.
+std::string QuerySql(const std::filesystem::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    std::string out;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        out = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return out;
 }
 
 class PreferenceStoreTest : public testing::Test {
@@ -236,6 +255,133 @@ TEST_F(PreferenceStoreTest, AnUncreatableFileFallsBackToMemory) {
     store.SetInt("Coins", 7);
     EXPECT_EQ(store.GetInt("Coins"), 7);
     EXPECT_EQ(test::ReadText(folder / "not-a-folder"), "x");
+}
+
+// Values another program left, of types the store never writes, and whole numbers one
+// step past 32 bits: each read as the default with one warning, kept in the file.
+TEST_F(PreferenceStoreTest, AValueOfTheWrongTypeReadsAsTheDefaultWithOneWarningAndStays) {
+    { PreferenceStore created(file); }
+    ExecuteSql(file,
+               "INSERT INTO preferences VALUES ('Coins', 'abc'), ('Real', 1e30), "
+               "('Huge', 9223372036854775808), ('Blob', x'00ff'), ('Max', 2147483647), "
+               "('PastMax', 2147483648), ('Min', -2147483648), ('PastMin', -2147483649), "
+               "('Language', 5)");
+    PreferenceStore store(file);
+    struct Case {
+        const char* key;
+        const char* warning;  // "" for a value that reads as it is
+    };
+    const Case ints[] = {
+        {"Coins", "\"Coins\" holds the text 'abc', not a whole number of 32 bits"},
+        {"Real", "\"Real\" holds the real number 1.0e+30"},
+        {"Huge", "\"Huge\" holds the real number 9.22337203685478e+18"},
+        {"Blob", "\"Blob\" holds 2 bytes of binary data"},
+        {"PastMax", "\"PastMax\" holds the number 2147483648"},
+        {"PastMin", "\"PastMin\" holds the number -2147483649"},
+        {"Max", ""},
+        {"Min", ""},
+    };
+    for (const Case& c : ints) {
+        SCOPED_TRACE(c.key);
+        Log::Clear();
+        const int value = store.GetInt(c.key);
+        store.GetInt(c.key);
+        if (*c.warning == 0) {
+            EXPECT_NE(value, 0);
+            EXPECT_TRUE(Warnings().empty());
+            continue;
+        }
+        EXPECT_EQ(value, 0);
+        ASSERT_EQ(Warnings().size(), 1u);
+        EXPECT_THAT(Warnings()[0], HasSubstr(c.warning));
+        EXPECT_THAT(Warnings()[0], HasSubstr("the default is used"));
+    }
+    EXPECT_EQ(store.GetInt("Max"), 2147483647);
+    EXPECT_EQ(store.GetInt("Min"), -2147483647 - 1);
+    Log::Clear();
+    EXPECT_EQ(store.GetString("Language"), "");
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_THAT(Warnings()[0], HasSubstr("\"Language\" holds the number 5, not text"));
+
+    store.SetInt("Other", 1);
+    store.Commit();
+    EXPECT_EQ(QuerySql(file, "SELECT typeof(value) || value FROM preferences WHERE key = 'Coins'"),
+              "textabc");
+    EXPECT_EQ(QuerySql(file, "SELECT typeof(value) FROM preferences WHERE key = 'Blob'"), "blob");
+}
+
+// A locked store used to hold every commit 2 s on the main thread.
+TEST_F(PreferenceStoreTest, ALockHeldByAnotherProgramNeverHoldsACommitAndTheSetsWaitForIt) {
+    PreferenceStore store(file);
+    store.SetInt("Coins", 1);
+    store.Commit();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    store.SetInt("Coins", 5);
+    const auto start = std::chrono::steady_clock::now();
+    store.Commit();
+    store.SetString("Language", "Deutsch");
+    store.Commit();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::milliseconds(1000));
+    EXPECT_EQ(store.GetInt("Coins"), 5);
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_THAT(Warnings()[0], HasSubstr("locked by another program"));
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    store.Commit();
+    EXPECT_EQ(QuerySql(file, "SELECT value FROM preferences WHERE key = 'Coins'"), "5");
+    EXPECT_EQ(QuerySql(file, "SELECT value FROM preferences WHERE key = 'Language'"), "Deutsch");
+    EXPECT_EQ(Warnings().size(), 1u);
+}
+
+TEST_F(PreferenceStoreTest, ReadOnlyAccessReadsTheFileAndWritesNothing) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("Coins", 40);
+    }
+    const auto names = folder.Names();
+    const std::string before = test::ReadText(file);
+    {
+        PreferenceStore store(file, PreferenceStore::Access::ReadOnly);
+        EXPECT_TRUE(store.readOnly());
+        EXPECT_EQ(store.GetInt("Coins"), 40);
+        store.SetInt("Coins", 50);
+        store.Commit();
+        EXPECT_EQ(store.GetInt("Coins"), 50);  // for this run
+    }
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_EQ(folder.Names(), names);
+    EXPECT_EQ(test::ReadText(file), before);
+}
+
+// A folder the game cannot write: as root, the check runs in a child without root's
+// rights, which ignore permissions.
+TEST_F(PreferenceStoreTest, AFileThatCannotBeWrittenIsReadAndSaysSoOnce) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("Coins", 40);
+    }
+    chmod(folder.path().c_str(), 0555);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+            Log::Clear();
+            PreferenceStore store(file);
+            store.SetInt("Coins", 50);
+            store.Commit();
+            const bool read = store.readOnly() && store.GetInt("Coins") == 50;
+            const bool said = Warnings().size() == 1 &&
+                              Warnings()[0].find("cannot be written") != std::string::npos;
+            _exit(read && said ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    chmod(folder.path().c_str(), 0755);
+    PreferenceStore again(file);
+    EXPECT_EQ(again.GetInt("Coins"), 40);
 }
 
 TEST_F(PreferenceStoreTest, InMemoryStoreWorksAlone) {

@@ -111,6 +111,12 @@ TEST_F(LevelEndTest, AFirstWinIsARecordAndReplaysImproveOnlyTheBest) {
     EXPECT_EQ(saves, 0);
     EXPECT_FALSE(t.LogContains("Leaderboard"));
 
+    End("Level_3", 10, 4000);  // a tie with the best is no new best
+    EXPECT_FALSE(lm().record);
+    EXPECT_FALSE(Shown("Menu/Score/NewBest"));
+    EXPECT_EQ(StageScore(), 4000);
+    EXPECT_EQ(saves, 0);
+
     End("Level_3", 10, 5000);
     EXPECT_TRUE(lm().record);
     EXPECT_EQ(StageScore(), 5000);  // grew by the improvement only

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vh::test {
 namespace {
 
@@ -38,6 +40,31 @@ TEST(TextFormat, FillsValuesAndPicksTheWordFormOfEachNumber) {
         {PluralRule::OneOther, "{{0}}", {"v"}, "{v}"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatText(c.text, c.values, c.rule), c.shown) << c.text;
+}
+
+// Each rule on both sides of each of its edges, negative numbers and the ends of the
+// number range included (the most negative one had no size).
+TEST(TextFormat, EachPluralRuleAtEachOfItsEdges) {
+    const struct {
+        PluralRule rule;
+        std::vector<std::pair<long long, int>> forms;  // number, form
+    } rules[] = {
+        {PluralRule::OneOther, {{0, 1}, {1, 0}, {2, 1}, {-1, 0}, {-2, 1}, {11, 1}, {21, 1}}},
+        {PluralRule::ZeroOneOther, {{0, 0}, {1, 0}, {2, 1}, {-1, 0}, {-2, 1}}},
+        {PluralRule::OneFewMany,
+         {{0, 2},   {1, 0},   {2, 1},   {4, 1},   {5, 2},   {10, 2},  {11, 2},  {12, 2},
+          {14, 2},  {15, 2},  {20, 2},  {21, 0},  {22, 1},  {24, 1},  {25, 2},  {100, 2},
+          {101, 0}, {104, 1}, {111, 2}, {112, 2}, {114, 2}, {121, 0}, {-1, 0},  {-22, 1}}},
+        {PluralRule::Single, {{0, 0}, {1, 0}, {2, 0}}},
+    };
+    for (const auto& r : rules)
+        for (auto [n, form] : r.forms) EXPECT_EQ(PluralFormOf(r.rule, n), form) << n;
+    const long long most = std::numeric_limits<long long>::max();
+    const long long least = std::numeric_limits<long long>::min();
+    EXPECT_EQ(PluralFormOf(PluralRule::OneFewMany, most), 2);   // ...807
+    EXPECT_EQ(PluralFormOf(PluralRule::OneFewMany, least), 2);  // ...808
+    EXPECT_EQ(PluralFormOf(PluralRule::OneOther, least), 1);
+    EXPECT_EQ(FormatText("{0:a|b|c}", {"-9223372036854775808"}, PluralRule::OneFewMany), "c");
 }
 
 TEST(TextFormat, RulesByName) {

@@ -22,6 +22,19 @@ TEST_F(PopupManagerTest, AQueuedPopupWaitsBehindTheOpenOneAndShowsWhenItCloses) 
     EXPECT_EQ(OpenPopupCount(), 1);
 }
 
+// Three, so that the one shown next is told from the last one queued.
+TEST_F(PopupManagerTest, AQueueOfThreeShowsOneAtATimeInTheOrderAsked) {
+    popups().Popup("info", "first");
+    popups().Popup("info", "second");
+    popups().Popup("info", "third");
+    EXPECT_EQ(List(), (Names{"info(0)", "info(1) (hidden)", "info(2) (hidden)"}));
+    popups().ClosePopup();
+    EXPECT_EQ(List(), (Names{"info(1)", "info(2) (hidden)"}));
+    popups().ClosePopup();
+    EXPECT_EQ(List(), Names{"info(2)"});
+    EXPECT_EQ(OpenPopupCount(), 1);
+}
+
 TEST_F(PopupManagerTest, AForcedPopupShowsOnTopAndClosingItLeavesTheOneBelow) {
     popups().Popup(
         "info", "notEnoughCoins", true, [&] { popups().Popup("coins", "", true); }, "getCoins");

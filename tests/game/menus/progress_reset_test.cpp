@@ -5,7 +5,9 @@
 
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/image.hpp"
 #include "game/audio/music_manager.hpp"
+#include "game/core/balances.hpp"
 #include "game/progress/items_manager.hpp"
 #include "tests/game/menus/popup_fixture.hpp"
 
@@ -22,13 +24,13 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     for (auto [key, value] : kept) prefs.SetInt(key, value);
     prefs.SetString("Language", "German");
     prefs.SetInt("Stage0Score", 900);
+    prefs.SetInt("Stage1Score", 700);  // the second stage's too, the last in the data
     prefs.SetString("spearTip", "1_fork");
     prefs.SetString("Music", "Stage2");
     prefs.SetString("LastOpened", "638000000000000000");
     prefs.SetInt("DaysInRow", 4);
-    gm().coins = 500;
-    gm().superCoins = 7;
-    gm().SaveCoins();
+    gm().coins = gm().superCoins = 0;
+    Balances::Earn({500, 7});
     Ref<GameManager> before(&gm());
     gm().music->ChangeMusicArray("Stage2");  // a fade of the old player is under way
     const CoHandle oldFade = gm().music->changeMusicCo;
@@ -40,7 +42,10 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     std::ofstream(folder / "LevelsData.os") << "results";
 
     popups().Popup("confirm", "reset", true);
-    Click("confirm(0)", "Placeholder/Action1");  // "Reset"
+    GameObject* wipe = popups().mostRecentPopup->Find("Placeholder/Action1");
+    ASSERT_NE(wipe, nullptr);
+    EXPECT_EQ(wipe->GetComponent<Image>()->sprite.assetName, "button_red");  // it cannot be undone
+    Click("confirm(0)", "Placeholder/Action1");                              // "Reset"
     EXPECT_FALSE(std::filesystem::exists(folder / "LevelsData.os"));
     EXPECT_FALSE(std::filesystem::exists(folder / "ItemsData.os"));
     for (int i = 0; i < 900; ++i) {
@@ -58,11 +63,13 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     EXPECT_EQ(prefs.GetInt("Coins"), 0);
     EXPECT_EQ(prefs.GetInt("SuperCoins"), 0);
     EXPECT_EQ(prefs.GetInt("Stage0Score"), 0);
+    EXPECT_EQ(prefs.GetInt("Stage1Score"), 0);
     EXPECT_EQ(prefs.GetString("spearTip"), "1_default");
     EXPECT_EQ(prefs.GetString("spearHandle"), "2_default");
     EXPECT_EQ(prefs.GetString("spearEnd"), "3_default");
     EXPECT_EQ(prefs.GetString("Music"), "Stage1");
-    EXPECT_EQ(gm().music->currentArrayName, "Stage1");
+    // The launch starts stage 1's playlist; the main menu then plays its own song.
+    EXPECT_EQ(gm().music->currentArrayName, "Menu");
     // The streak starts again, with the popup of day 1: this is not the first run.
     EXPECT_EQ(prefs.GetInt("DaysInRow"), 1);
     EXPECT_EQ(List(), std::vector<std::string>{"daily(0)"});

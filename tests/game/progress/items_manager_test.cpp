@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <set>
 
 #include "engine/platform/assets.hpp"
@@ -49,13 +50,14 @@ TEST_F(ItemsTest, OwnershipIsMatchedByNameAndSelectionsAreRepaired) {
     Boot();
     const std::vector<ItemSave>& owned = items().itemsBought;
     ASSERT_EQ(owned.size(), 6u);
-    EXPECT_TRUE(owned[items().GetIndexByName("1_fork")].bought);  // the last record wins
+    EXPECT_TRUE(owned[items().GetIndexByName("1_fork")].bought);  // one record says bought
     EXPECT_TRUE(owned[items().GetIndexByName("2_steel")].bought);
     EXPECT_FALSE(owned[items().GetIndexByName("2_oak")].itemName);
     EXPECT_FALSE(owned[items().GetIndexByName("2_oak")].bought);
     EXPECT_THAT(Selected(), ElementsAre("1_default", "2_steel", "3_default"));
     EXPECT_EQ(prefs.GetString("spearTip"), "1_default");
 
+    GameManager::gm->coins = 500;
     items().BuyItem("2_oak");
     EXPECT_EQ(Saved()[items().GetIndexByName("2_oak")], (ItemSaveRecord{"2_oak", true}));
     EXPECT_EQ(Saved()[0], (ItemSaveRecord{std::nullopt, false}));  // 1_default never stored
@@ -94,6 +96,36 @@ TEST_F(ItemsTest, AnUnknownNameBuysNothing) {
     EXPECT_TRUE(t.LogContains("Buying \"1_spoon\": no such item in the catalogue"));
 }
 
+TEST_F(ItemsTest, APriceIsPaidWholeOrNothingIsBought) {
+    struct Case {
+        const char* item;
+        int coins, superCoins;
+        bool bought;
+    };
+    // 2_oak: 500 coins; 2_steel: 3 super coins (its 500 coins are not asked).
+    const Case cases[] = {{"2_oak", 499, 10, false},
+                          {"2_oak", 500, 0, true},
+                          {"2_steel", 1000, 2, false},
+                          {"2_steel", 0, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " with " + std::to_string(c.coins) + "/" +
+                     std::to_string(c.superCoins));
+        Boot();
+        std::filesystem::remove(File());
+        items().LoadItems();  // nothing owned
+        GameManager::gm->coins = c.coins;
+        GameManager::gm->superCoins = c.superCoins;
+        EXPECT_EQ(items().BuyItem(c.item), c.bought);
+        EXPECT_EQ(Saved()[items().GetIndexByName(c.item)].bought, c.bought);
+        const int coinsLeft = c.bought && c.superCoins == 0 ? 0 : c.coins;
+        EXPECT_EQ(GameManager::gm->coins, coinsLeft);
+        EXPECT_EQ(GameManager::gm->superCoins, c.bought && c.coins == 0 ? 0 : c.superCoins);
+        if (c.bought) {
+            EXPECT_EQ(prefs.GetInt("Coins"), coinsLeft);  // stored as paid
+        }
+    }
+}
+
 TEST_F(ItemsTest, AnUnusableFileIsKeptAsideAndNothingCountsAsBought) {
     ASSERT_TRUE(WriteFileAtomically(File(), std::vector<uint8_t>{0x00, 0x01, 0x02}));
     Boot();
@@ -106,6 +138,37 @@ TEST_F(ItemsTest, AnUnusableFileIsKeptAsideAndNothingCountsAsBought) {
                           ReadFile(entry.path())->size() == 3);
     EXPECT_TRUE(keptAside);
     EXPECT_TRUE(t.LogContains(File().string() + " is unusable"));
+}
+
+// A name listed twice would share one saved record between two entries, and the second
+// (never bought) overwrote the first at the next start.
+TEST_F(ItemsTest, ANameListedTwiceIsLoggedWithBothEntriesAndLeftOutTheSecondTime) {
+    const std::filesystem::path assets = TempFolder("duplicate_catalogue");
+    std::filesystem::create_directories(assets / "items");
+    std::ofstream(assets / "items" / "items.json") << R"({"items": [
+        {"name": "1_default"}, {"name": "1_fork", "price": 100}, {"name": "2_default"},
+        {"name": "1_fork", "price": 5}, {"name": "3_default"}, {"name": "1_fork"}]})";
+    const std::filesystem::path assetsBefore = Assets::Root();
+    Assets::SetRoot(assets);
+    ItemsManager catalogue;
+    catalogue.LoadCatalogue("items/items.json");
+    Assets::SetRoot(assetsBefore);
+    std::vector<std::string> names;
+    for (const ItemInfo& item : catalogue.items) names.push_back(item.name);
+    EXPECT_THAT(names, ElementsAre("1_default", "1_fork", "2_default", "3_default"));
+    EXPECT_EQ(catalogue.GetItemByName("1_fork")->price, 100);
+    EXPECT_TRUE(t.LogContains(
+        "items/items.json: \"1_fork\" is listed twice (items 2 and 4); the second is left out"));
+    EXPECT_TRUE(t.LogContains("(items 2 and 6)"));
+}
+
+// What a build with a catalogue of one name twice saved: the first record bought, the
+// second not. The purchase stays.
+TEST_F(ItemsTest, OfSeveralRecordsOfOneNameOneBoughtIsEnough) {
+    Store({{"1_fork", true}, {"2_oak", false}, {"1_fork", false}});
+    Boot();
+    EXPECT_TRUE(items().itemsBought[items().GetIndexByName("1_fork")].bought);
+    EXPECT_FALSE(items().itemsBought[items().GetIndexByName("2_oak")].bought);
 }
 
 // The game's own catalogue: every part it needs, each with a picture of its own that was

@@ -1,8 +1,11 @@
 #include "game/progress/levels_manager.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/assets.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/storage/atomic_file.hpp"
 #include "engine/storage/save_records.hpp"
@@ -122,6 +125,61 @@ TEST_F(LevelsStoreTest, AFileOfAnotherSizeFillsWhatItHas) {
     }
 }
 
+// Counts from the data are bounded: levelsPerStage 2e9 made the first save allocate 2e9
+// records, and a results file may hold any number of coin flags. The bound itself passes.
+TEST_F(LevelsStoreTest, CountsPastTheirBoundsAreLoggedAndCut) {
+    TempFolder assets;
+    std::filesystem::create_directories(assets / "levels");
+    const std::filesystem::path assetsBefore = Assets::Root();
+    Assets::SetRoot(assets.path());
+    auto Logged = [](const std::string& text) {
+        for (const LogLine& line : Log::Lines())
+            if (line.text.find(text) != std::string::npos) return true;
+        return false;
+    };
+    auto load = [&](const std::string& json) {
+        std::ofstream(assets / "levels" / "levels.json") << json;
+        Log::Clear();
+        auto levels = std::make_unique<LevelsManager>();
+        levels->LoadLevelData("levels/levels.json");
+        return levels;
+    };
+    for (long long perStage : {0LL, 1001LL, 2000000000LL}) {
+        auto levels = load(R"({"levelsPerStage": )" + std::to_string(perStage) +
+                           R"(, "stages": [{"levels": [{}, {}]}]})");
+        EXPECT_EQ(levels->levelsPerStage, 30) << perStage;
+        EXPECT_TRUE(Logged("levels/levels.json: levelsPerStage must be 1 to 1000, found " +
+                                  std::to_string(perStage) + "; 30 used"))
+            << perStage;
+    }
+    EXPECT_EQ(load(R"({"levelsPerStage": 1000})")->levelsPerStage, 1000);
+    EXPECT_TRUE(Log::Lines().empty());
+
+    auto stages = [](int count) {
+        std::string list = "{}";
+        for (int i = 1; i < count; ++i) list += ", {}";
+        return R"({"stages": [)" + list + "]}";
+    };
+    EXPECT_EQ(load(stages(101))->stages.size(), 100u);
+    EXPECT_TRUE(Logged("levels/levels.json: 101 stages, more than 100; the rest are dropped"));
+    EXPECT_EQ(load(stages(100))->stages.size(), 100u);
+    EXPECT_TRUE(Log::Lines().empty());
+
+    std::vector<LevelSaveRecord> records(30);
+    records[0].coinsInfo = std::vector<bool>(1001, true);
+    records[1].coinsInfo = std::vector<bool>(1000, true);
+    ASSERT_TRUE(WriteFileAtomically(File(), EncodeLevelSaves(records).value()));
+    LevelsManager levels;
+    SetStages(levels, {30});
+    Log::Clear();
+    levels.Load();
+    EXPECT_EQ(levels.StoredLevel(1)->coinsInfo->size(), 1000u);
+    EXPECT_EQ(levels.StoredLevel(2)->coinsInfo->size(), 1000u);
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_TRUE(Logged("LevelsData.os: level 1 has 1001 coin flags, more than 1000"));
+    Assets::SetRoot(assetsBefore);
+}
+
 TEST_F(LevelsStoreTest, ACopysCoinFlagsAreTheStoredLevelsButNotItsOtherFields) {
     LevelsManager levels;
     SetStages(levels, {30});
@@ -174,6 +232,41 @@ TEST_F(LevelsStoreTest, AnUnusableFileIsKeptAsideAndTheGameStartsAfresh) {
         EXPECT_EQ(Saved()[0].levelHighScore, 5);
         EXPECT_EQ(ReadFile(folder / names[0]), c.bytes);  // never overwritten
     }
+}
+
+// In a folder with the sticky bit, another user's broken file cannot be renamed: it is
+// neither moved, nor lost, nor saved over, while the folder stays writable. (Run by root,
+// which makes the file; the check runs in a child without root's rights.)
+int SaveBesideAnImmovableBrokenFile(const std::filesystem::path& folder) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) return 3;
+    DataFolder::SetRoot(folder);
+    if (!DataFolder::Writable()) return 4;
+    Log::Clear();
+    LevelsManager levels;
+    SetStages(levels, {30});
+    levels.Load();
+    levels.StoredLevel(1)->completed = true;
+    levels.Save();
+    bool told = false, refused = false;
+    for (const LogLine& line : Log::Lines()) {
+        told = told || line.text.find("cannot be moved aside; it is left as it is") !=
+                           std::string::npos;
+        refused = refused || line.text.find("Not saving") != std::string::npos;
+    }
+    return told && refused ? 0 : 5;
+}
+
+TEST_F(LevelsStoreTest, ABrokenFileThatCannotBeMovedAsideIsNeitherLostNorSavedOver) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a file of another user than the game's";
+    const std::vector<uint8_t> broken = {'h', 'e', 'l', 'l', 'o'};
+    ASSERT_TRUE(WriteFileAtomically(File(), broken));
+    chmod(File().c_str(), 0644);
+    chmod(folder.path().c_str(), 01777);
+    EXPECT_EXIT(_exit(SaveBesideAnImmovableBrokenFile(folder.path())), testing::ExitedWithCode(0),
+                "");
+    chmod(folder.path().c_str(), 0700);
+    EXPECT_EQ(ReadFile(File()), broken);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"LevelsData.os"});
 }
 
 }  // namespace
