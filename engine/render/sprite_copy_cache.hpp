@@ -1,9 +1,11 @@
 #pragma once
-// Turned copies of sprites for SDL's software renderer, which scales and turns a texture
-// anew on every turned copy. A turn (texture, part, size, angle, centre, flip) drawn in one
-// frame and again in a later one is turned once into a texture of its own, then drawn from
-// it with a plain copy: the same pixels SDL's own turned copy gives, for a fraction of the
-// work. Copies not drawn for a while are dropped.
+// Turned and scaled copies of sprites for SDL's software renderer, which scales and turns a
+// texture anew on every such copy, through slow per-pixel code. A copy (texture, part, size
+// in whole pixels, angle, centre, flip) drawn in one frame and again in a later one is made
+// once into a texture of its own, then drawn from it with a plain unscaled copy: the same
+// pixels SDL's own copy gives, for a fraction of the work. A change of zoom changes the
+// size, so the copy is made anew once the new size holds for a second frame. Copies not
+// drawn for a while are dropped.
 #include <SDL.h>
 
 #include <cstddef>
@@ -11,18 +13,18 @@
 
 namespace vh {
 
-class RotatedSpriteCache {
+class SpriteCopyCache {
   public:
     // Does not own the SDL renderer; it must outlive this object.
-    explicit RotatedSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~RotatedSpriteCache();
-    RotatedSpriteCache(const RotatedSpriteCache&) = delete;
-    RotatedSpriteCache& operator=(const RotatedSpriteCache&) = delete;
+    explicit SpriteCopyCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteCopyCache();
+    SpriteCopyCache(const SpriteCopyCache&) = delete;
+    SpriteCopyCache& operator=(const SpriteCopyCache&) = delete;
 
-    // As SDL_RenderCopyExF with angle in degrees clockwise (not 0) and centre relative to
-    // dst, blended and tinted by mod.
+    // As SDL_RenderCopyExF with angle in degrees clockwise and centre relative to dst,
+    // tinted by mod. An unturned dst must lie on whole pixels.
     void Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double angle, SDL_FPoint centre,
-              SDL_RendererFlip flip, SDL_Color mod);
+              SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // Ends a frame: drops what was not drawn lately.
     void EndFrame();
     // Drops every copy of texture (it is about to be destroyed).

@@ -1,4 +1,4 @@
-#include "engine/render/rotated_sprite_cache.hpp"
+#include "engine/render/sprite_copy_cache.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
     return t;
 }
 
-TEST(RotatedSpriteCache, ACachedTurnGivesTheSamePixelsAsSdlsOwnTurnedCopy) {
+TEST(SpriteCopyCache, ACachedTurnGivesTheSamePixelsAsSdlsOwnTurnedCopy) {
     struct Case {
         double angle;
         SDL_Rect src;
@@ -84,7 +84,7 @@ TEST(RotatedSpriteCache, ACachedTurnGivesTheSamePixelsAsSdlsOwnTurnedCopy) {
         SDL_SetTextureAlphaMod(a, c.mod.a);
         SDL_RenderCopyExF(direct.renderer(), a, &c.src, &c.dst, c.angle, &c.centre, c.flip);
         {
-            RotatedSpriteCache cache(cached.renderer());
+            SpriteCopyCache cache(cached.renderer());
             cache.Copy(b, c.src, c.dst, c.angle, c.centre, c.flip, c.mod);
             cache.EndFrame();
             Clear(cached);  // the second frame draws from the turned copy

@@ -1,4 +1,4 @@
-#include "engine/render/rotated_sprite_cache.hpp"
+#include "engine/render/sprite_copy_cache.hpp"
 
 #include <cmath>
 #include <cstring>
@@ -48,12 +48,12 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
-bool RotatedSpriteCache::Key::operator==(const Key& o) const {
+bool SpriteCopyCache::Key::operator==(const Key& o) const {
     return texture == o.texture && SameBits(src, o.src) && width == o.width && height == o.height &&
            SameBits(angle, o.angle) && SameBits(centre, o.centre) && flip == o.flip;
 }
 
-size_t RotatedSpriteCache::KeyHash::operator()(const Key& k) const {
+size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.texture);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.width, k.height, int(k.flip)})
@@ -64,13 +64,14 @@ size_t RotatedSpriteCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-RotatedSpriteCache::~RotatedSpriteCache() {
+SpriteCopyCache::~SpriteCopyCache() {
     for (auto& [key, turned] : turned_)
         if (turned.texture) SDL_DestroyTexture(turned.texture);
 }
 
-void RotatedSpriteCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double angle,
-                              SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod) {
+void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double angle,
+                              SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod,
+                              SDL_BlendMode blend) {
     // SDL works with the copy's corner and size cut to whole pixels.
     Key key{texture, src, int(dst.w), int(dst.h), angle, centre, flip};
     auto [it, added] = turned_.try_emplace(key);
@@ -79,19 +80,20 @@ void RotatedSpriteCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst,
     if (!added && !turned.texture && HasAlpha(texture)) Make(key, turned);
     turned.lastUsed = frame_;
     if (!turned.texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(texture, mod.a);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, &centre, flip);
         return;
     }
+    SDL_SetTextureBlendMode(turned.texture, blend);
     SDL_SetTextureColorMod(turned.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(turned.texture, mod.a);
     SDL_Rect at{int(dst.x) + turned.box.x, int(dst.y) + turned.box.y, turned.box.w, turned.box.h};
     SDL_RenderCopy(renderer_, turned.texture, nullptr, &at);
 }
 
-void RotatedSpriteCache::Make(const Key& key, Turned& turned) {
+void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     SDL_Rect box = TurnedBox(key.width, key.height, key.angle, key.centre);
     if (box.w <= 0 || box.h <= 0) return;
     // SDL turns into ARGB8888; a target of that format holds its pixels unchanged.
@@ -118,12 +120,11 @@ void RotatedSpriteCache::Make(const Key& key, Turned& turned) {
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     turned.texture = made;
     turned.box = box;
 }
 
-void RotatedSpriteCache::EndFrame() {
+void SpriteCopyCache::EndFrame() {
     std::erase_if(turned_, [&](auto& entry) {
         const Turned& t = entry.second;
         // A turn drawn once waits one frame to be drawn again; a made one lasts longer.
@@ -134,7 +135,7 @@ void RotatedSpriteCache::EndFrame() {
     ++frame_;
 }
 
-void RotatedSpriteCache::Forget(SDL_Texture* texture) {
+void SpriteCopyCache::Forget(SDL_Texture* texture) {
     std::erase_if(turned_, [&](auto& entry) {
         if (entry.first.texture != texture) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
