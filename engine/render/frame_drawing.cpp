@@ -135,6 +135,33 @@ class Resolver {
     ScreenRect screen_;
 };
 
+// Under an opaque draw that spans the output's width down to its bottom (ground, the
+// fills below the scenery) nothing drawn before it shows: earlier draws are cut to the
+// rows above it, or left out.
+void CutUnderOpaqueBands(FrameDrawing& out) {
+    const ScreenRect screen{0, 0, float(out.width), float(out.height)};
+    float hiddenFrom = screen.h;  // rows from here down are covered by later draws
+    std::vector<DrawItem> kept;
+    kept.reserve(out.items.size());
+    for (auto it = out.items.rbegin(); it != out.items.rend(); ++it) {
+        DrawItem item = *it;
+        const ScreenRect reach = Reach(item);
+        if (reach.y >= hiddenFrom) continue;
+        const bool unclipped = item.clip.Empty();
+        if (hiddenFrom < screen.h && reach.bottom() > hiddenFrom) {
+            ScreenRect visible = unclipped ? screen : ToScreenRect(item.clip);
+            visible.h = std::min(visible.bottom(), hiddenFrom) - visible.y;
+            if (visible.h <= 0) continue;
+            item.clip = {int(visible.x), int(visible.y), int(visible.w), int(visible.h)};
+        }
+        if (item.opaque && unclipped && item.dest.x <= 0 && item.dest.right() >= screen.w &&
+            item.dest.bottom() >= hiddenFrom)
+            hiddenFrom = std::max(item.dest.y, 0.f);
+        kept.push_back(item);
+    }
+    out.items.assign(kept.rbegin(), kept.rend());
+}
+
 }  // namespace
 
 FrameDrawing ResolveDraws(const std::vector<DrawCommand>& sorted, const FrameView& view,
@@ -149,6 +176,7 @@ FrameDrawing ResolveDraws(const std::vector<DrawCommand>& sorted, const FrameVie
         if (d.space == DrawSpace::World && !view.hasCamera) continue;
         resolver.Add(d, d.texture < 0 ? SpriteTexture{} : describe(d.texture));
     }
+    CutUnderOpaqueBands(out);
     return out;
 }
 

@@ -2,7 +2,8 @@
 // One frame as it reaches the output: every draw turned into screen pixels, in the order
 // it is drawn. Tiled strips are already cut into their pieces, what lies wholly off the
 // output (or outside its clip) is left out, and so is everything under the last opaque
-// draw that covers the whole output. A backend only turns the items into its calls.
+// draw that covers the whole output; what an opaque band across the bottom of the output
+// hides is cut off by the clip. A backend only turns the items into its calls.
 #include <functional>
 #include <vector>
 

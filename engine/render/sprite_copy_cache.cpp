@@ -86,11 +86,40 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, &centre, flip);
         return;
     }
-    SDL_SetTextureBlendMode(turned.texture, blend);
     SDL_SetTextureColorMod(turned.texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(turned.texture, mod.a);
-    SDL_Rect at{int(dst.x) + turned.box.x, int(dst.y) + turned.box.y, turned.box.w, turned.box.h};
-    SDL_RenderCopy(renderer_, turned.texture, nullptr, &at);
+    const int x = int(dst.x) + turned.box.x, y = int(dst.y) + turned.box.y;
+    for (const Band& band : turned.bands) {
+        if (band.rows == Rows::Clear) continue;
+        const bool copy = blend == SDL_BLENDMODE_NONE || (band.rows == Rows::Opaque && mod.a == 255);
+        SDL_SetTextureBlendMode(turned.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect part{0, band.y, turned.box.w, band.h};
+        const SDL_Rect at{x, y + band.y, turned.box.w, band.h};
+        SDL_RenderCopy(renderer_, turned.texture, &part, &at);
+    }
+}
+
+std::vector<SpriteCopyCache::Band> SpriteCopyCache::ReadBands(int width, int height) {
+    std::vector<Uint32> pixels(size_t(width) * size_t(height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             width * 4) != 0)
+        return {{0, height, Rows::Mixed}};
+    std::vector<Band> bands;
+    for (int y = 0; y < height; ++y) {
+        const Uint32* row = &pixels[size_t(y) * size_t(width)];
+        bool clear = true, opaque = true;
+        for (int x = 0; x < width && (clear || opaque); ++x) {
+            const Uint32 alpha = row[x] >> 24;
+            clear = clear && alpha == 0;
+            opaque = opaque && alpha == 0xFF;
+        }
+        const Rows rows = clear ? Rows::Clear : opaque ? Rows::Opaque : Rows::Mixed;
+        if (!bands.empty() && bands.back().rows == rows)
+            ++bands.back().h;
+        else
+            bands.push_back({y, 1, rows});
+    }
+    return bands;
 }
 
 void SpriteCopyCache::Make(const Key& key, Turned& turned) {
@@ -116,6 +145,7 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     SDL_SetTextureAlphaMod(key.texture, 255);
     SDL_FRect at{float(-box.x), float(-box.y), float(key.width), float(key.height)};
     SDL_RenderCopyExF(renderer_, key.texture, &key.src, &at, key.angle, &key.centre, key.flip);
+    turned.bands = ReadBands(box.w, box.h);
 
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 namespace vh {
 
@@ -43,13 +44,23 @@ class SpriteCopyCache {
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
+    // Rows of a made copy alike in alpha: wholly clear ones are skipped, wholly opaque
+    // ones copied without blending (the same pixels), only the rest blended.
+    enum class Rows { Clear, Opaque, Mixed };
+    struct Band {
+        int y = 0, h = 0;
+        Rows rows = Rows::Mixed;
+    };
     struct Turned {
         SDL_Texture* texture = nullptr;  // made the second time the turn is drawn
         SDL_Rect box{};                  // where the turned copy lies, relative to the copy
+        std::vector<Band> bands;         // top to bottom, covering the made copy
         unsigned long long lastUsed = 0;
     };
 
     void Make(const Key& key, Turned& turned);
+    // The bands of the target's pixels (the made copy while it is the target).
+    std::vector<Band> ReadBands(int width, int height);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Turned, KeyHash> turned_;
