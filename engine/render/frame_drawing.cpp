@@ -33,11 +33,6 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-bool Contains(const ScreenRect& outer, const ScreenRect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() &&
-           outer.bottom() >= inner.bottom();
-}
-
 ScreenRect ToScreenRect(const PixelRect& r) {
     return {float(r.x), float(r.y), float(r.w), float(r.h)};
 }
@@ -73,25 +68,48 @@ class Resolver {
         item.color = d.color;
         item.clip = d.clip;
         item.angle = -d.rotation;
-        item.opaque = (fill || tex.opaque) && FullAlpha(d.color.a);
         const Vec2 pivot{item.flipX ? 1 - d.pivot.x : d.pivot.x,
                          item.flipY ? 1 - d.pivot.y : d.pivot.y};
         const Vec2 at = world ? view_.ToScreen(d.position) : d.position;
         const ScreenRect quad{at.x - pivot.x * px.x, at.y - (1 - pivot.y) * px.y, px.x, px.y};
 
         if (d.tiled && !fill) {
-            AddTiles(item, src, quad, at, {natural.x * scale.x * unit, natural.y * scale.y * unit});
+            AddTiles(item, tex, src, quad, at,
+                     {natural.x * scale.x * unit, natural.y * scale.y * unit});
             return;
         }
         item.source = src;
         item.dest = quad;
         item.centre = {pivot.x * px.x, (1 - pivot.y) * px.y};
-        Place(item);
+        Place(item, tex);
+    }
+
+    // What later draws hide of earlier ones, found from the last draw back.
+    void LeaveOutWhatIsHidden() {
+        std::vector<DrawItem>& items = out_.items;
+        std::vector<DrawItem> kept;
+        kept.reserve(items.size());
+        float hiddenFrom = screen_.h;  // rows from here down are covered by later draws
+        for (size_t end = items.size(); end > 0;) {
+            // Pieces side by side along the same rows hide together.
+            size_t begin = end - 1;
+            while (begin > 0 && SameRows(items[begin - 1], items[end - 1])) --begin;
+            for (size_t i = end; i-- > begin;)
+                if (CutAbove(items[i], hiddenFrom)) kept.push_back(items[i]);
+            const DrawItem& last = items[end - 1];
+            if (last.opaqueFrom < last.dest.bottom() && last.dest.bottom() >= hiddenFrom &&
+                SpanTheWidth(items, begin, end))
+                hiddenFrom = std::min(hiddenFrom, std::max(last.opaqueFrom, 0.f));
+            end = begin;
+        }
+        items.assign(kept.rbegin(), kept.rend());
+        out_.clear = hiddenFrom > 0;
     }
 
   private:
     // Tiles start at the bottom-left corner; the last ones are cut, not squeezed.
-    void AddTiles(DrawItem item, PixelRect src, ScreenRect quad, Vec2 pivot, Vec2 tile) {
+    void AddTiles(DrawItem item, const SpriteTexture& tex, PixelRect src, ScreenRect quad,
+                  Vec2 pivot, Vec2 tile) {
         if (tile.x < 1 || tile.y < 1) return;
         item.tilePiece = true;
         const float bottom = quad.bottom();
@@ -110,57 +128,68 @@ class Resolver {
                 item.source = part;
                 item.dest = {quad.x + x, bottom - y - h, w, h};
                 item.centre = {pivot.x - item.dest.x, pivot.y - item.dest.y};
-                Place(item);
+                Place(item, tex);
             }
         }
     }
 
-    void Place(DrawItem item) {
+    void Place(DrawItem item, const SpriteTexture& tex) {
         if (item.angle == 0 && !SnapToPixels(item.dest)) return;
         const ScreenRect reach = Reach(item);
         if (!Overlap(reach, screen_)) return;
         if (!item.clip.Empty() && !Overlap(reach, ToScreenRect(item.clip))) return;
-        item.opaque = item.opaque && item.angle == 0;
-        if (item.opaque && Contains(item.dest, screen_) &&
-            (item.clip.Empty() || Contains(ToScreenRect(item.clip), screen_))) {
-            // Nothing drawn so far would show.
-            out_.items.clear();
-            out_.clear = false;
-        }
+        item.opaqueFrom = OpaqueFrom(item, tex);
         out_.items.push_back(item);
+    }
+
+    // The first screen row of the item's opaque lower rows (none: past its bottom).
+    static float OpaqueFrom(const DrawItem& item, const SpriteTexture& tex) {
+        constexpr float kNone = 1e30f;
+        if (item.angle != 0 || item.flipY || !item.clip.Empty() || !FullAlpha(item.color.a))
+            return kNone;
+        if (item.texture < 0) return item.dest.y;
+        const PixelRect& s = item.source;
+        const int firstOpaque = std::max(s.y, tex.height - tex.opaqueRowsBelow);
+        if (firstOpaque >= s.y + s.h) return kNone;
+        // Scaled, a row samples about the source row at its centre; a row more is safe.
+        const float rows = float(firstOpaque - s.y) * item.dest.h / float(s.h);
+        return item.dest.y + (firstOpaque == s.y ? 0 : std::ceil(rows) + 1);
+    }
+
+    static bool SameRows(const DrawItem& a, const DrawItem& b) {
+        return a.dest.y == b.dest.y && a.dest.h == b.dest.h && a.opaqueFrom == b.opaqueFrom &&
+               a.opaqueFrom < a.dest.bottom();
+    }
+
+    bool SpanTheWidth(const std::vector<DrawItem>& items, size_t begin, size_t end) const {
+        std::vector<std::pair<float, float>> spans;
+        for (size_t i = begin; i < end; ++i)
+            spans.emplace_back(items[i].dest.x, items[i].dest.right());
+        std::sort(spans.begin(), spans.end());
+        float reached = 0;
+        for (const auto& [from, to] : spans) {
+            if (from > reached) return false;
+            reached = std::max(reached, to);
+        }
+        return reached >= screen_.w;
+    }
+
+    // Cuts the item to the rows above hiddenFrom; false when nothing of it is left.
+    bool CutAbove(DrawItem& item, float hiddenFrom) const {
+        const ScreenRect reach = Reach(item);
+        if (reach.y >= hiddenFrom) return false;
+        if (hiddenFrom >= screen_.h || reach.bottom() <= hiddenFrom) return true;
+        ScreenRect visible = item.clip.Empty() ? screen_ : ToScreenRect(item.clip);
+        visible.h = std::min(visible.bottom(), hiddenFrom) - visible.y;
+        if (visible.h <= 0) return false;
+        item.clip = {int(visible.x), int(visible.y), int(visible.w), int(visible.h)};
+        return true;
     }
 
     const FrameView& view_;
     FrameDrawing& out_;
     ScreenRect screen_;
 };
-
-// Under an opaque draw that spans the output's width down to its bottom (ground, the
-// fills below the scenery) nothing drawn before it shows: earlier draws are cut to the
-// rows above it, or left out.
-void CutUnderOpaqueBands(FrameDrawing& out) {
-    const ScreenRect screen{0, 0, float(out.width), float(out.height)};
-    float hiddenFrom = screen.h;  // rows from here down are covered by later draws
-    std::vector<DrawItem> kept;
-    kept.reserve(out.items.size());
-    for (auto it = out.items.rbegin(); it != out.items.rend(); ++it) {
-        DrawItem item = *it;
-        const ScreenRect reach = Reach(item);
-        if (reach.y >= hiddenFrom) continue;
-        const bool unclipped = item.clip.Empty();
-        if (hiddenFrom < screen.h && reach.bottom() > hiddenFrom) {
-            ScreenRect visible = unclipped ? screen : ToScreenRect(item.clip);
-            visible.h = std::min(visible.bottom(), hiddenFrom) - visible.y;
-            if (visible.h <= 0) continue;
-            item.clip = {int(visible.x), int(visible.y), int(visible.w), int(visible.h)};
-        }
-        if (item.opaque && unclipped && item.dest.x <= 0 && item.dest.right() >= screen.w &&
-            item.dest.bottom() >= hiddenFrom)
-            hiddenFrom = std::max(item.dest.y, 0.f);
-        kept.push_back(item);
-    }
-    out.items.assign(kept.rbegin(), kept.rend());
-}
 
 }  // namespace
 
@@ -176,7 +205,7 @@ FrameDrawing ResolveDraws(const std::vector<DrawCommand>& sorted, const FrameVie
         if (d.space == DrawSpace::World && !view.hasCamera) continue;
         resolver.Add(d, d.texture < 0 ? SpriteTexture{} : describe(d.texture));
     }
-    CutUnderOpaqueBands(out);
+    resolver.LeaveOutWhatIsHidden();
     return out;
 }
 

@@ -26,6 +26,7 @@ bool ReadPngHeader(const std::filesystem::path& file, SpriteTexture& tex) {
     tex.height = be32(20);
     constexpr unsigned char kGrey = 0, kRgb = 2;
     tex.opaque = head[25] == kGrey || head[25] == kRgb;
+    tex.opaqueRowsBelow = tex.opaque ? tex.height : 0;
     return tex.width > 0 && tex.height > 0;
 }
 
@@ -38,6 +39,7 @@ SpriteTexture NullRenderer::FindSprite(const std::string& name) {
     if (!tex.found) {
         tex.width = tex.height = kPlaceholderSize;
         tex.opaque = true;
+        tex.opaqueRowsBelow = kPlaceholderSize;
         ReportMissingSprite(name);
     }
     sprites_.emplace(name, tex);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -40,31 +41,36 @@ SDL_Surface* PlaceholderPixels() {
 // Small sprites are looked at for one colour all over (fills); big ones never are.
 constexpr int kSolidCheckPixels = 64 * 64;
 
-// Whether every pixel is at full alpha (none of it shows what lies below), and the one
-// colour of a small sprite whose pixels are all the same and opaque.
-void Examine(SDL_Surface* s, bool& opaque, std::optional<SDL_Color>& solid) {
+// How many rows along the bottom are wholly at full alpha (all of them: none of it shows
+// what lies below), and the one colour of a small sprite whose pixels are all the same
+// and opaque.
+void Examine(SDL_Surface* s, int& opaqueRowsBelow, std::optional<SDL_Color>& solid) {
     const bool small = s->w * s->h <= kSolidCheckPixels;
-    opaque = !SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_HasColorKey(s);
-    if (opaque && !small) return;
+    opaqueRowsBelow = 0;
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !SDL_HasColorKey(s)) {
+        opaqueRowsBelow = s->h;
+        if (!small) return;
+    }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb || argb->w * argb->h == 0) {
         SDL_FreeSurface(argb);
         return;
     }
-    const Uint32 first = *static_cast<const Uint32*>(argb->pixels);
-    bool allOpaque = true, uniform = small;
-    for (int y = 0; y < argb->h && (allOpaque || uniform); ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
-            allOpaque = allOpaque && (row[x] >> 24) == 0xFF;
-            uniform = uniform && row[x] == first;
-        }
+    auto row = [argb](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+    };
+    int rows = 0;
+    for (int y = argb->h - 1; y >= 0; --y, ++rows) {
+        const Uint32* r = row(y);
+        if (!std::all_of(r, r + argb->w, [](Uint32 p) { return (p >> 24) == 0xFF; })) break;
     }
+    opaqueRowsBelow = rows;
+    const Uint32 first = row(0)[0];
+    bool uniform = small && rows == argb->h;
+    for (int y = 0; y < argb->h && uniform; ++y)
+        uniform = std::all_of(row(y), row(y) + argb->w, [first](Uint32 p) { return p == first; });
     SDL_FreeSurface(argb);
-    opaque = allOpaque;
-    if (opaque && uniform)
-        solid = SDL_Color{Uint8(first >> 16), Uint8(first >> 8), Uint8(first), 0xFF};
+    if (uniform) solid = SDL_Color{Uint8(first >> 16), Uint8(first >> 8), Uint8(first), 0xFF};
 }
 
 // A texel tinted as SDL's blitters tint it.
@@ -87,8 +93,8 @@ SDL_Rect ToSdl(const PixelRect& r) {
 }
 
 // Scaled copies at least this large (in screen pixels) are drawn from a copy made at
-// their size: backdrops, ground, big props. Small ones are cheap to scale.
-constexpr int kCachedScaledPixels = 128 * 128;
+// their size: all but the smallest sprites.
+constexpr int kCachedScaledPixels = 32 * 32;
 
 }  // namespace
 
@@ -176,16 +182,20 @@ SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
         result.width = pixels->w;
         result.height = pixels->h;
         Texture texture{t, result.width, result.height};
-        Examine(pixels, texture.opaque, texture.solid);
+        Examine(pixels, texture.opaqueRowsBelow, texture.solid);
+        texture.opaque = texture.opaqueRowsBelow == texture.height;
         LoadDetail(name, texture);
         result.id = Store(texture);
         result.found = true;
         result.opaque = texture.opaque;
+        result.opaqueRowsBelow = texture.opaqueRowsBelow;
     } else {
         ReportMissingSprite(name);
         result.width = result.height = kPlaceholderSize;
         result.opaque = true;
-        result.id = Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true, true, {}});
+        result.opaqueRowsBelow = kPlaceholderSize;
+        result.id = Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true, true,
+                           kPlaceholderSize});
     }
     SDL_FreeSurface(pixels);
     sprites_.emplace(name, result);
@@ -231,7 +241,7 @@ void SdlRenderer::DropUnusedKeyedTextures() {
 SpriteTexture SdlRenderer::Describe(int id) const {
     if (id < 0 || id >= int(textures_.size()) || !textures_[id].texture) return {};
     const Texture& t = textures_[id];
-    return {id, t.width, t.height, true, t.opaque};
+    return {id, t.width, t.height, true, t.opaque, t.opaqueRowsBelow};
 }
 
 void SdlRenderer::Draw(const FrameDrawing& frame) {
@@ -260,7 +270,7 @@ void SdlRenderer::Draw(const FrameDrawing& frame) {
 void SdlRenderer::Put(const DrawItem& item) {
     const bool fill = item.texture < 0 || item.texture >= int(textures_.size()) ||
                       !textures_[item.texture].texture;
-    Texture tex = fill ? Texture{white_, 1, 1, true, true, SDL_Color{255, 255, 255, 255}}
+    Texture tex = fill ? Texture{white_, 1, 1, true, true, 1, SDL_Color{255, 255, 255, 255}}
                        : textures_[item.texture];
     SDL_Rect src = fill ? SDL_Rect{0, 0, 1, 1} : ToSdl(item.source);
     const SDL_FRect dst{item.dest.x, item.dest.y, item.dest.w, item.dest.h};

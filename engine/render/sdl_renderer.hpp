@@ -49,6 +49,7 @@ class SdlRenderer : public Renderer {
         int width = 0, height = 0;
         bool shared = false;             // the placeholder, owned once
         bool opaque = false;             // every pixel at full alpha
+        int opaqueRowsBelow = 0;         // rows along the bottom at full alpha
         std::optional<SDL_Color> solid;  // the one colour of every pixel, if so
         SDL_Texture* detail = nullptr;   // the finer copy, or none
         int detailWidth = 0, detailHeight = 0;

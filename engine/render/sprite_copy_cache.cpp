@@ -50,13 +50,16 @@ bool SameBits(const T& a, const T& b) {
 
 bool SpriteCopyCache::Key::operator==(const Key& o) const {
     return texture == o.texture && SameBits(src, o.src) && width == o.width && height == o.height &&
-           SameBits(angle, o.angle) && SameBits(centre, o.centre) && flip == o.flip;
+           SameBits(angle, o.angle) && SameBits(centre, o.centre) && flip == o.flip &&
+           SameBits(mod, o.mod);
 }
 
 size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.texture);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.width, k.height, int(k.flip)})
+    Uint32 mod = 0;
+    std::memcpy(&mod, &k.mod, sizeof mod);
+    for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.width, k.height, int(k.flip), int(mod)})
         mix(size_t(v));
     mix(std::hash<double>()(k.angle));
     mix(std::hash<float>()(k.centre.x));
@@ -73,7 +76,7 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
                               SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod,
                               SDL_BlendMode blend) {
     // SDL works with the copy's corner and size cut to whole pixels.
-    Key key{texture, src, int(dst.w), int(dst.h), angle, centre, flip};
+    Key key{texture, src, int(dst.w), int(dst.h), angle, centre, flip, mod};
     auto [it, added] = turned_.try_emplace(key);
     Turned& turned = it->second;
     // Turned textures without alpha take another path in SDL; they are drawn as they come.
@@ -86,12 +89,10 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, &centre, flip);
         return;
     }
-    SDL_SetTextureColorMod(turned.texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(turned.texture, mod.a);
     const int x = int(dst.x) + turned.box.x, y = int(dst.y) + turned.box.y;
     for (const Band& band : turned.bands) {
         if (band.rows == Rows::Clear) continue;
-        const bool copy = blend == SDL_BLENDMODE_NONE || (band.rows == Rows::Opaque && mod.a == 255);
+        const bool copy = blend == SDL_BLENDMODE_NONE || band.rows == Rows::Opaque;
         SDL_SetTextureBlendMode(turned.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         const SDL_Rect part{0, band.y, turned.box.w, band.h};
         const SDL_Rect at{x, y + band.y, turned.box.w, band.h};
@@ -141,8 +142,8 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     SDL_RenderClear(renderer_);
     // Without blending onto a clear target, SDL leaves its turned pixels as they are.
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(key.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(key.texture, 255);
+    SDL_SetTextureColorMod(key.texture, key.mod.r, key.mod.g, key.mod.b);
+    SDL_SetTextureAlphaMod(key.texture, key.mod.a);
     SDL_FRect at{float(-box.x), float(-box.y), float(key.width), float(key.height)};
     SDL_RenderCopyExF(renderer_, key.texture, &key.src, &at, key.angle, &key.centre, key.flip);
     turned.bands = ReadBands(box.w, box.h);

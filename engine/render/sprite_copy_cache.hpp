@@ -1,9 +1,10 @@
 #pragma once
 // Turned and scaled copies of sprites for SDL's software renderer, which scales and turns a
 // texture anew on every such copy, through slow per-pixel code. A copy (texture, part, size
-// in whole pixels, angle, centre, flip) drawn in one frame and again in a later one is made
-// once into a texture of its own, then drawn from it with a plain unscaled copy: the same
-// pixels SDL's own copy gives, for a fraction of the work. A change of zoom changes the
+// in whole pixels, angle, centre, flip, tint) drawn in one frame and again in a later one is
+// made once into a texture of its own, then drawn from it with a plain unscaled copy: the
+// same pixels SDL's own copy gives (within a level or two of rounding where it is tinted or
+// faded, the tint being made into the copy), for a fraction of the work. A change of zoom changes the
 // size, so the copy is made anew once the new size holds for a second frame. Copies not
 // drawn for a while are dropped.
 #include <SDL.h>
@@ -39,6 +40,7 @@ class SpriteCopyCache {
         double angle;
         SDL_FPoint centre;
         SDL_RendererFlip flip;
+        SDL_Color mod;  // tint and fade, made into the copy's pixels
         bool operator==(const Key& o) const;
     };
     struct KeyHash {

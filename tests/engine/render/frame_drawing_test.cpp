@@ -15,10 +15,11 @@ FrameView View() {
     return v;
 }
 
-constexpr int kOpaque = 0, kSeeThrough = 1;  // both 100x100 pixels
+// All 100x100 pixels; the layer is opaque in its lower 40 rows.
+constexpr int kOpaque = 0, kSeeThrough = 1, kLayer = 2;
 
 SpriteTexture Describe(int id) {
-    return {id, 100, 100, true, id == kOpaque};
+    return {id, 100, 100, true, id == kOpaque, id == kOpaque ? 100 : id == kLayer ? 40 : 0};
 }
 
 DrawCommand Screen(int texture, Vec2 centre, Vec2 size, PixelRect clip = {}) {
@@ -130,6 +131,38 @@ TEST(ResolveDraws, AnOpaqueBandAcrossTheBottomCutsWhatLiesBehindIt) {
     EXPECT_TRUE(f.items[1].clip.Empty());
     EXPECT_TRUE(f.items[2].clip.Empty());
     EXPECT_TRUE(f.clear);
+}
+
+TEST(ResolveDraws, OpaqueLowerRowsOfPiecesSideBySideHideWhatIsBehindThem) {
+    const DrawCommand behind = Screen(kSeeThrough, {200, 200}, {400, 100});  // rows 150..250
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> layer;
+        int cutAt;  // the clip's height on the draw behind; 0 = not cut
+    };
+    // Two halves, rows 100..300 at twice the size: opaque from row 220 (+1 for scaling).
+    const DrawCommand left = Screen(kLayer, {100, 200}, {200, 200});
+    const DrawCommand right = Screen(kLayer, {300, 200}, {200, 200});
+    DrawCommand faded = right;
+    faded.color.a = 0.9f;
+    DrawCommand lower = right;  // the same width one row lower: not along the same rows
+    lower.position.y += 1;
+    const Case cases[] = {
+        {"both halves", {left, right}, 221},
+        {"one half", {left}, 0},
+        {"a half faded", {left, faded}, 0},
+        {"halves on other rows", {left, lower}, 0},
+        {"see-through halves", {Screen(kSeeThrough, {100, 200}, {200, 200}),
+                                Screen(kSeeThrough, {300, 200}, {200, 200})}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<DrawCommand> draws = {behind};
+        draws.insert(draws.end(), c.layer.begin(), c.layer.end());
+        FrameDrawing f = ResolveDraws(draws, View(), Describe);
+        ASSERT_EQ(f.items.size(), draws.size());
+        EXPECT_EQ(f.items[0].clip.h, c.cutAt);
+    }
 }
 
 }  // namespace
