@@ -35,7 +35,8 @@ double FloorMicroseconds() {
     for (int i = 0; i < 30; ++i) {
         auto start = Clock::now();
         SDL_RenderCopy(software, full, nullptr, nullptr);
-        best = std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     SDL_DestroyTexture(full);
     SDL_DestroyRenderer(software);
@@ -51,7 +52,8 @@ struct Shot {
     int to;             // last frame timed
 };
 
-const char* const kPause = R"({"frame": 620, "click": "LevelManager/GameplayUI/Gameplay/PauseButton"})";
+const char* const kPause =
+    R"({"frame": 620, "click": "LevelManager/GameplayUI/Gameplay/PauseButton"})";
 const char* const kWinningThrow =
     R"({"frame": 620, "drag": [[-0.75, -0.113], [-1.5, -0.225], [-2.25, -0.338], [-3, -0.45],
         [-3, -0.45], [-3, -0.45], [-3, -0.45], [-3, -0.45], [-3, -0.45], [-3, -0.45]]})";
@@ -61,9 +63,10 @@ std::vector<Shot> Shots() {
         {"loading screen", "", "[]", 15, 40},
         {"loading to menu", "", "[]", 100, 170},
         {"main menu", "", "[]", 280, 300},
-        {"shop", "", R"([{"frame": 250, "click": "MainMenuManager/MainMenuUI/Menu/ShopButton"}])", 280, 300},
-        {"level selection", "", R"([{"frame": 250, "click": "MainMenuManager/MainMenuUI/Menu/Play"}])",
+        {"shop", "", R"([{"frame": 250, "click": "MainMenuManager/MainMenuUI/Menu/ShopButton"}])",
          280, 300},
+        {"level selection", "",
+         R"([{"frame": 250, "click": "MainMenuManager/MainMenuUI/Menu/Play"}])", 280, 300},
         {"options popup", "",
          R"([{"frame": 250, "click": "MainMenuManager/MainMenuUI/Menu/Options"}])", 280, 300},
         {"pause over Level_1", "Level_1", std::string("[") + kPause + "]", 640, 660},

@@ -11,7 +11,7 @@ struct SpriteTexture {
     int width = 0;   // pixels
     int height = 0;  // pixels
     bool found = false;
-    bool opaque = false;     // every pixel at full alpha: it hides what lies under it
+    bool opaque = false;      // every pixel at full alpha: it hides what lies under it
     int opaqueRowsBelow = 0;  // rows along the bottom wholly at full alpha
 };
 

@@ -49,7 +49,7 @@ class Resolver {
 
     void Add(const DrawCommand& d, const SpriteTexture& tex) {
         const bool fill = tex.id < 0;
-        PixelRect src = fill              ? PixelRect{0, 0, 1, 1}
+        PixelRect src = fill               ? PixelRect{0, 0, 1, 1}
                         : d.region.Empty() ? PixelRect{0, 0, tex.width, tex.height}
                                            : d.region;
         const bool world = d.space == DrawSpace::World;

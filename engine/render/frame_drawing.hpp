@@ -21,15 +21,15 @@ struct ScreenRect {
 };
 
 struct DrawItem {
-    int texture = -1;   // SpriteTexture::id; -1 fills dest with the colour
-    PixelRect source;   // texture pixels; unused by fills
-    ScreenRect dest;    // before turning; whole pixels when unturned
-    float angle = 0;    // degrees clockwise on screen, about centre
-    Vec2 centre;        // relative to dest's corner
+    int texture = -1;  // SpriteTexture::id; -1 fills dest with the colour
+    PixelRect source;  // texture pixels; unused by fills
+    ScreenRect dest;   // before turning; whole pixels when unturned
+    float angle = 0;   // degrees clockwise on screen, about centre
+    Vec2 centre;       // relative to dest's corner
     bool flipX = false;
     bool flipY = false;
-    Color color;        // multiplies the texture; alpha fades
-    PixelRect clip;     // screen pixels the draw is cut to; empty = none
+    Color color;             // multiplies the texture; alpha fades
+    PixelRect clip;          // screen pixels the draw is cut to; empty = none
     bool tilePiece = false;  // part of a tiled strip: always from the plain texture
     // Screen row from which the item hides all under it, down to dest's bottom (its
     // opaque lower rows); at or past the bottom when it hides nothing.

@@ -1,8 +1,8 @@
 #pragma once
 // The renderer of runs without pixels: draws nothing, but sprite lookups answer with
-// the real sizes and opacity (read from the PNG headers: opaque when the colour type has no alpha) so layout and effects behave as
-// with a window, and each presented frame's drawing is kept until the next, so tests can
-// look at what would be drawn where.
+// the real sizes and opacity (read from the PNG headers: opaque when the colour type has no alpha)
+// so layout and effects behave as with a window, and each presented frame's drawing is kept until
+// the next, so tests can look at what would be drawn where.
 #include <string>
 #include <unordered_map>
 #include <vector>

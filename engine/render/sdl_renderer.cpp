@@ -99,7 +99,8 @@ constexpr int kCachedScaledPixels = 32 * 32;
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    for (auto [made, pixels] : {std::pair{&white_, WhitePixel()}, {&placeholder_, PlaceholderPixels()}}) {
+    for (auto [made, pixels] :
+         {std::pair{&white_, WhitePixel()}, {&placeholder_, PlaceholderPixels()}}) {
         if (pixels) *made = MakeTexture(pixels);
         SDL_FreeSurface(pixels);
     }
@@ -194,8 +195,8 @@ SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
         result.width = result.height = kPlaceholderSize;
         result.opaque = true;
         result.opaqueRowsBelow = kPlaceholderSize;
-        result.id = Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true, true,
-                           kPlaceholderSize});
+        result.id =
+            Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true, true, kPlaceholderSize});
     }
     SDL_FreeSurface(pixels);
     sprites_.emplace(name, result);

@@ -73,8 +73,8 @@ SpriteCopyCache::~SpriteCopyCache() {
 }
 
 void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double angle,
-                              SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod,
-                              SDL_BlendMode blend) {
+                           SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod,
+                           SDL_BlendMode blend) {
     // SDL works with the copy's corner and size cut to whole pixels.
     Key key{texture, src, int(dst.w), int(dst.h), angle, centre, flip, mod};
     auto [it, added] = turned_.try_emplace(key);

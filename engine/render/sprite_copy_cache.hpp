@@ -4,9 +4,9 @@
 // in whole pixels, angle, centre, flip, tint) drawn in one frame and again in a later one is
 // made once into a texture of its own, then drawn from it with a plain unscaled copy: the
 // same pixels SDL's own copy gives (within a level or two of rounding where it is tinted or
-// faded, the tint being made into the copy), for a fraction of the work. A change of zoom changes the
-// size, so the copy is made anew once the new size holds for a second frame. Copies not
-// drawn for a while are dropped.
+// faded, the tint being made into the copy), for a fraction of the work. A change of zoom changes
+// the size, so the copy is made anew once the new size holds for a second frame. Copies not drawn
+// for a while are dropped.
 #include <SDL.h>
 
 #include <cstddef>

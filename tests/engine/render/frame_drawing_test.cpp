@@ -57,8 +57,7 @@ TEST(ResolveDraws, PlacesWorldDrawsThroughTheViewAndLeavesOutWhatCannotShow) {
         {"wholly below it", World(kSeeThrough, {0, -2.1f}), false},
         {"turned, its corner in view", turned, true},
         {"outside its clip", Screen(kSeeThrough, {50, 50}, {20, 20}, {200, 0, 100, 100}), false},
-        {"partly in its clip", Screen(kSeeThrough, {195, 50}, {20, 20}, {200, 0, 100, 100}),
-         true},
+        {"partly in its clip", Screen(kSeeThrough, {195, 50}, {20, 20}, {200, 0, 100, 100}), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,8 +79,8 @@ TEST(ResolveDraws, ATiledStripIsCutIntoPiecesFromItsBottomLeft) {
     strip.tiled = true;
     strip.size = {2.5f, 1};  // two and a half tiles of one unit
     FrameDrawing f = ResolveDraws({strip}, View(), Describe);
-    const std::vector<ScreenRect> expected = {{75, 100, 100, 100}, {175, 100, 100, 100},
-                                              {275, 100, 50, 100}};
+    const std::vector<ScreenRect> expected = {
+        {75, 100, 100, 100}, {175, 100, 100, 100}, {275, 100, 50, 100}};
     ASSERT_EQ(f.items.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_TRUE(Same(f.items[i].dest, expected[i])) << i;
@@ -152,8 +151,9 @@ TEST(ResolveDraws, OpaqueLowerRowsOfPiecesSideBySideHideWhatIsBehindThem) {
         {"one half", {left}, 0},
         {"a half faded", {left, faded}, 0},
         {"halves on other rows", {left, lower}, 0},
-        {"see-through halves", {Screen(kSeeThrough, {100, 200}, {200, 200}),
-                                Screen(kSeeThrough, {300, 200}, {200, 200})}, 0},
+        {"see-through halves",
+         {Screen(kSeeThrough, {100, 200}, {200, 200}), Screen(kSeeThrough, {300, 200}, {200, 200})},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

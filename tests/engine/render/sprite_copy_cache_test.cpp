@@ -40,7 +40,8 @@ int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b
     int largest = 0;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
         for (int shift : {0, 8, 16, 24})
-            largest = std::max(largest, std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)));
+            largest =
+                std::max(largest, std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)));
     return largest;
 }
 

@@ -76,7 +76,7 @@ TEST_F(FrameDrawingTest, ALevelsLayersGoFromTheSkyToTheGroundThenTheInterface) {
     EXPECT_EQ(NameOf(items().front()), "bg_sky");
     EXPECT_FALSE(renderer().LastFrame().clear);
     const std::vector<std::string> backToFront = {
-        "bg_sky",      "bg_mountains_far", "bg_hills_mid", "bg_trees_near", "thrower_body",
+        "bg_sky",     "bg_mountains_far", "bg_hills_mid", "bg_trees_near", "thrower_body",
         "enemy_body", "ground_grass",     "hud_pill",     "icon_pause"};
     for (size_t i = 0; i + 1 < backToFront.size(); ++i) {
         SCOPED_TRACE(backToFront[i] + " before " + backToFront[i + 1]);
@@ -116,7 +116,8 @@ TEST_F(FrameDrawingTest, TheLevelListDrawsOnlyInsideItsViewport) {
     }
     EXPECT_GT(inside, 0);
     size_t cellImages = size_t(std::count_if(cells.begin(), cells.end(), [](Image* c) {
-        return c->gameObject().activeInHierarchy() && c->sprite.assetName.rfind("level_cell", 0) == 0;
+        return c->gameObject().activeInHierarchy() &&
+               c->sprite.assetName.rfind("level_cell", 0) == 0;
     }));
     EXPECT_LT(size_t(inside), cellImages) << "the rows below the viewport are not drawn";
 }
