@@ -2,7 +2,9 @@
 // level of the build, the menus, popups, the loading-to-menu transition, the results
 // screen and a whole scripted session, each as a ratio to the floor: one full-screen
 // opaque copy through the same renderer, timed in the same run just before it.
-// Counters: ratio (the frames' mean over the floor), worst_ratio (the slowest frame's).
+// Counters: ratio (the frames' mean over the floor), worst_ratio (the slowest frame's), and
+// the same for the frames run without drawing (undrawn_*): what loading and the game's
+// own work take, the part of a frame that is not drawing.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -77,6 +79,10 @@ std::vector<Shot> Shots() {
         {"results of Level_1", "Level_1", std::string("[") + kWinningThrow + "]", 780, 800},
         {"session: launch to results", "Level_1", std::string("[") + kWinningThrow + "]", 1, 800},
     };
+    for (auto [a, b] :
+         {std::pair{1, 130}, {131, 300}, {301, 400}, {401, 620}, {621, 700}, {701, 800}})
+        shots.push_back({"phase " + std::to_string(a) + "-" + std::to_string(b), "Level_1",
+                         std::string("[") + kWinningThrow + "]", a, b});
     for (int level = 1; level <= 60; ++level) {
         std::string name = "Level_" + std::to_string(level);
         shots.push_back({name, name, "[]", 560, 580});
@@ -84,37 +90,50 @@ std::vector<Shot> Shots() {
     return shots;
 }
 
+struct Timing {
+    double mean = 0, worst = 0;  // microseconds
+};
+
+// The frames of a shot from a fresh data folder, drawn in software or not drawn at all.
+Timing Play(const Shot& shot, bool drawn) {
+    const fs::path data = fs::temp_directory_path() / "vornhold-bench-render-sweep";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    std::ofstream(data / "input.json") << shot.input;
+    RunOptions options;
+    options.headless = true;
+    options.assetsDir = VORNHOLD_ASSETS_DIR;
+    options.dataDir = (data / "save").string();
+    options.scene = shot.scene;
+    options.inputFile = (data / "input.json").string();
+    // A screenshot target makes the headless session draw every frame offscreen.
+    if (drawn) options.screenshotFile = (data / "unused.png").string();
+    GameSession session(options);
+    Timing t;
+    for (int frame = 1; frame <= shot.to; ++frame) {
+        auto start = Clock::now();
+        session.Step();
+        double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        if (frame < shot.from) continue;
+        t.mean += us;
+        t.worst = std::max(t.worst, us);
+    }
+    t.mean /= shot.to - shot.from + 1;
+    return t;
+}
+
 void BM_Frame(benchmark::State& state, const Shot& shot) {
     Log::SetEcho(false);
-    const fs::path data = fs::temp_directory_path() / "vornhold-bench-render-sweep";
     for (auto _ : state) {
-        fs::remove_all(data);
-        fs::create_directories(data);
-        std::ofstream(data / "input.json") << shot.input;
-        RunOptions options;
-        options.headless = true;
-        options.assetsDir = VORNHOLD_ASSETS_DIR;
-        options.dataDir = (data / "save").string();
-        options.scene = shot.scene;
-        options.inputFile = (data / "input.json").string();
-        // A screenshot target makes the headless session draw every frame offscreen.
-        options.screenshotFile = (data / "unused.png").string();
-        GameSession session(options);
+        const Timing undrawn = Play(shot, false);
         const double floor = FloorMicroseconds();
-        double total = 0, worst = 0;
-        for (int frame = 1; frame <= shot.to; ++frame) {
-            auto start = Clock::now();
-            session.Step();
-            double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-            if (frame < shot.from) continue;
-            total += us;
-            worst = std::max(worst, us);
-        }
-        const double mean = total / (shot.to - shot.from + 1);
-        state.SetIterationTime(mean / 1e6);
+        const Timing drawn = Play(shot, true);
+        state.SetIterationTime(drawn.mean / 1e6);
         state.counters["floor_us"] = floor;
-        state.counters["ratio"] = mean / floor;
-        state.counters["worst_ratio"] = worst / floor;
+        state.counters["ratio"] = drawn.mean / floor;
+        state.counters["worst_ratio"] = drawn.worst / floor;
+        state.counters["undrawn_ratio"] = undrawn.mean / floor;
+        state.counters["undrawn_worst"] = undrawn.worst / floor;
     }
 }
 

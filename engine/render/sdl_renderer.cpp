@@ -105,12 +105,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_FreeSurface(pixels);
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
         copies_.emplace(renderer_);
+        fills_.emplace(renderer_);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
     copies_.reset();
+    fills_.reset();
     for (Texture& t : textures_) Destroy(t);
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     if (white_) SDL_DestroyTexture(white_);
@@ -247,6 +250,8 @@ SpriteTexture SdlRenderer::Describe(int id) const {
 
 void SdlRenderer::Draw(const FrameDrawing& frame) {
     ++frame_;
+    frameWidth_ = frame.width;
+    frameHeight_ = frame.height;
     SDL_SetRenderTarget(renderer_, target_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (frame.clear) {
@@ -266,6 +271,7 @@ void SdlRenderer::Draw(const FrameDrawing& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropUnusedKeyedTextures();
     if (copies_) copies_->EndFrame();
+    if (fills_) fills_->EndFrame();
 }
 
 void SdlRenderer::Put(const DrawItem& item) {
@@ -301,6 +307,10 @@ void SdlRenderer::Put(const DrawItem& item) {
 
 void SdlRenderer::Fill(SDL_Rect rect, SDL_Color colour) {
     if (colour.a == 0) return;
+    if (fills_ && colour.a < 255) {
+        fills_->Fill(rect, colour, frameWidth_, frameHeight_);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_,
                                colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);

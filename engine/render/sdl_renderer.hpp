@@ -1,8 +1,9 @@
 #pragma once
 // The backend over an SDL_Renderer (a window's, or a software one drawing into a
 // surface): it holds the textures and turns each frame's drawing into SDL calls. On a
-// software renderer, turned and large scaled copies are drawn from copies made at their
-// size (SpriteCopyCache), and single-colour quads are filled instead of copied.
+// software renderer, turned and scaled copies are drawn from copies made at their size
+// (SpriteCopyCache), single-colour quads are filled instead of copied, and see-through
+// fills blended through SDL's fast path (TranslucentFill).
 // A sprite may come with a finer copy, sprites/<name>@4x.png: it keeps the size of the plain
 // one and is drawn instead wherever the sprite is shown enlarged (shop icons, menu art).
 #include <SDL.h>
@@ -14,6 +15,7 @@
 
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_copy_cache.hpp"
+#include "engine/render/translucent_fill.hpp"
 
 namespace vh {
 
@@ -81,6 +83,8 @@ class SdlRenderer : public Renderer {
     unsigned long long frame_ = 0;
     SDL_Texture* target_ = nullptr;
     std::optional<SpriteCopyCache> copies_;  // software renderers only
+    std::optional<TranslucentFill> fills_;   // software renderers only
+    int frameWidth_ = 0, frameHeight_ = 0;   // of the frame being drawn
 };
 
 }  // namespace vh

@@ -76,7 +76,9 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
                            SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod,
                            SDL_BlendMode blend) {
     // SDL works with the copy's corner and size cut to whole pixels.
-    Key key{texture, src, int(dst.w), int(dst.h), angle, centre, flip, mod};
+    // Unturned, the centre changes nothing (it moves with the camera for tiles).
+    Key key{texture, src, int(dst.w), int(dst.h), angle, angle == 0 ? SDL_FPoint{} : centre,
+            flip,    mod};
     auto [it, added] = turned_.try_emplace(key);
     Turned& turned = it->second;
     // Turned textures without alpha take another path in SDL; they are drawn as they come.
@@ -158,7 +160,7 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
 void SpriteCopyCache::EndFrame() {
     std::erase_if(turned_, [&](auto& entry) {
         const Turned& t = entry.second;
-        // A turn drawn once waits one frame to be drawn again; a made one lasts longer.
+        // A copy drawn once waits one frame to be drawn again; a made one lasts longer.
         if (frame_ - t.lastUsed <= (t.texture ? kKeepFrames : 0)) return false;
         if (t.texture) SDL_DestroyTexture(t.texture);
         return true;

@@ -1,12 +1,12 @@
 #pragma once
-// Turned and scaled copies of sprites for SDL's software renderer, which scales and turns a
-// texture anew on every such copy, through slow per-pixel code. A copy (texture, part, size
-// in whole pixels, angle, centre, flip, tint) drawn in one frame and again in a later one is
-// made once into a texture of its own, then drawn from it with a plain unscaled copy: the
-// same pixels SDL's own copy gives (within a level or two of rounding where it is tinted or
-// faded, the tint being made into the copy), for a fraction of the work. A change of zoom changes
-// the size, so the copy is made anew once the new size holds for a second frame. Copies not drawn
-// for a while are dropped.
+// Turned and scaled copies of sprites for SDL's software renderer, which scales and turns
+// a texture anew on every such copy, through slow per-pixel code. A copy (texture, part,
+// size in whole pixels, angle, centre, flip, tint) drawn in one frame and again in a later
+// one is made once into a texture of its own, then drawn from it with a plain unscaled
+// copy: the same pixels SDL's own copy gives (within a level or two of rounding where it
+// is tinted or faded, the tint being made into the copy, or blended unscaled), for a
+// fraction of the work. A change of zoom changes the size, so the copy is made anew once
+// the new size holds for a second frame. Copies not drawn for a while are dropped.
 #include <SDL.h>
 
 #include <cstddef>
