@@ -1,13 +1,19 @@
 // The game's own saves of its results: LevelsManager::Save rewrites "LevelsData.os" whole,
 // flushed to the disk, on every coin pickup and level end; Load reads it once at start.
-// Two stages of thirty levels, every level played, with its coin flags.
+// Two stages of thirty levels, every level played, with its coin flags. BM_CoinOnTheFrame
+// is what the frame of a coin pickup pays for its saves: the results and the balance, then
+// the frame's commit of the settings; written at once (/0, no journal) or through the
+// save journal, whose writer thread writes the file (/1).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/storage/preference_store.hpp"
+#include "engine/storage/save_journal.hpp"
 #include "game/progress/levels_manager.hpp"
 
 namespace {
@@ -25,6 +31,7 @@ class DataFolderFor {
         std::filesystem::remove_all(path_, ignored);
     }
     bool ok() const { return !path_.empty(); }
+    const std::filesystem::path& path() const { return path_; }
 
   private:
     std::filesystem::path path_;
@@ -61,6 +68,30 @@ void BM_LevelsSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelsSave)->Unit(benchmark::kMillisecond);
+
+void BM_CoinOnTheFrame(benchmark::State& state) {
+    vh::Log::SetEcho(false);
+    DataFolderFor folder;
+    if (!folder.ok()) return state.SkipWithError("cannot make a temporary folder");
+    vh::PreferenceStore prefs(folder.path() / "preferences.db");
+    std::optional<vh::SaveJournal> journal;
+    if (state.range(0) == 1) {
+        journal.emplace(prefs, folder.path());
+        vh::SaveJournal::Use(&*journal);
+    }
+    vh::LevelsManager levels;
+    TwoPlayedStages(levels);
+    int coins = 0;
+    for (auto _ : state) {
+        (*levels.stages[0].levels[0].coinsInfo)[0].flip();
+        prefs.SetInt("Coins", ++coins);
+        levels.Save();
+        prefs.Commit();
+    }
+    if (journal) journal->Finish();  // outside the timing, which ended with the loop
+    vh::SaveJournal::Use(nullptr);
+}
+BENCHMARK(BM_CoinOnTheFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelsLoad(benchmark::State& state) {
     vh::Log::SetEcho(false);

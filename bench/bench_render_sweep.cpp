@@ -79,10 +79,13 @@ std::vector<Shot> Shots() {
         {"results of Level_1", "Level_1", std::string("[") + kWinningThrow + "]", 780, 800},
         {"session: launch to results", "Level_1", std::string("[") + kWinningThrow + "]", 1, 800},
     };
-    for (auto [a, b] :
-         {std::pair{1, 130}, {131, 300}, {301, 400}, {401, 620}, {621, 700}, {701, 800}})
-        shots.push_back({"phase " + std::to_string(a) + "-" + std::to_string(b), "Level_1",
-                         std::string("[") + kWinningThrow + "]", a, b});
+    // The session's parts: loading, the menu and the transition into the level, its intro,
+    // aiming with the tutorial, the throw and the hit, the level's end and the results.
+    const std::pair<int, int> parts[] = {{1, 130},   {131, 300}, {301, 400},
+                                         {401, 620}, {621, 700}, {701, 800}};
+    for (auto [from, to] : parts)
+        shots.push_back({"session, frames " + std::to_string(from) + "-" + std::to_string(to),
+                         "Level_1", std::string("[") + kWinningThrow + "]", from, to});
     for (int level = 1; level <= 60; ++level) {
         std::string name = "Level_" + std::to_string(level);
         shots.push_back({name, name, "[]", 560, 580});

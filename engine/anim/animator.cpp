@@ -112,8 +112,14 @@ void Animator::StepLayer(const AnimatorLayer& layer, LayerRun& run, float dt) {
         }
     }
     // A fade in progress cannot be interrupted.
-    if (run.next < 0)
-        if (const AnimatorTransition* t = FindTransition(layer, run)) Take(*t, run);
+    if (run.next < 0) {
+        if (const AnimatorTransition* t = FindTransition(layer, run)) {
+            // The state being left shows its pose at this time first, so a clip left at its
+            // end lands on its last keys rather than on the frame before them.
+            ApplyLayer(layer, run);
+            Take(*t, run);
+        }
+    }
     ApplyLayer(layer, run);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/audio/alsa_messages.hpp"
 #include "engine/core/log.hpp"
@@ -14,8 +15,24 @@ namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMoreChannels = 16;
 
-int MixVolume(float volume) {
-    return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+// Effects and music are mixed below full scale, so that a hit over the music keeps its
+// headroom; the limiter turns down what several loud sounds at once still add up to.
+constexpr float kEffectsGain = 0.7f;  // -3 dB
+constexpr float kMusicGain = 0.6f;    // -4.4 dB
+constexpr float kCeiling = 0.891f;    // -1 dBFS
+constexpr float kReleaseSeconds = 0.15f;
+
+int MixVolume(float volume, float bus) {
+    return int(std::lround(std::clamp(volume * bus, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    auto* l = static_cast<PeakLimiter*>(limiter);
+    l->Process(reinterpret_cast<float*>(stream), size_t(bytes) / (2 * sizeof(float)), 2);
+}
+
+double Decibels(float level) {
+    return 20 * std::log10(std::max(level, 1e-6f));
 }
 
 }  // namespace
@@ -27,7 +44,10 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* why) {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Mixed in float, sums above full scale reach the limiter whole; it brings them under
+    // the ceiling before the device's own format clips them.
+    const bool mixedInFloat = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) == 0;
+    if (!mixedInFloat && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         if (why) *why = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -35,10 +55,26 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* why) {
     }
     std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend());
     backend->channels_.resize(size_t(Mix_AllocateChannels(kFirstChannels)));
+    int rate = MIX_DEFAULT_FREQUENCY, channels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (mixedInFloat && format == AUDIO_F32SYS && channels == 2) {
+        backend->limiter_ = std::make_unique<PeakLimiter>(kCeiling, kReleaseSeconds, rate);
+        Mix_SetPostMix(LimitMix, backend->limiter_.get());
+    }
     return backend;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
+    if (limiter_) {
+        Mix_SetPostMix(nullptr, nullptr);
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "Mix: loudest sum %.1f dBFS before the limiter, turned down %.2f%% of the "
+                      "time",
+                      Decibels(limiter_->loudestIn()), 100 * limiter_->limitedShare());
+        Log::Info(line);
+    }
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -88,14 +124,14 @@ VoiceId SdlMixerBackend::Play(const AudioClip& clip, AudioRoute route, float vol
     if (route == AudioRoute::Music) {
         Mix_Music* music = Music(clip);
         if (!music || Mix_PlayMusic(music, loop ? -1 : 0) != 0) return 0;
-        Mix_VolumeMusic(MixVolume(volume));
+        Mix_VolumeMusic(MixVolume(volume, kMusicGain));
         song_ = music;
         return songVoice_ = nextVoice_++;
     }
     Mix_Chunk* chunk = Chunk(clip);
     int channel = chunk ? FreeChannelPlay(chunk, loop) : -1;
     if (channel < 0) return 0;
-    Mix_Volume(channel, MixVolume(volume));
+    Mix_Volume(channel, MixVolume(volume, kEffectsGain));
     channels_[size_t(channel)] = {nextVoice_, SDL_GetTicks64(), 0, clip.length, loop};
     return nextVoice_++;
 }
@@ -108,9 +144,9 @@ int SdlMixerBackend::ChannelOf(VoiceId voice) const {
 
 void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
     if (voice && voice == songVoice_)
-        Mix_VolumeMusic(MixVolume(volume));
+        Mix_VolumeMusic(MixVolume(volume, kMusicGain));
     else if (int c = ChannelOf(voice); c >= 0)
-        Mix_Volume(c, MixVolume(volume));
+        Mix_Volume(c, MixVolume(volume, kEffectsGain));
 }
 
 void SdlMixerBackend::Pause(VoiceId voice) {

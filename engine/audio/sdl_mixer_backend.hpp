@@ -1,7 +1,9 @@
 #pragma once
 // Sound through SDL2_mixer: songs stream through Mix_Music (one at a time), effects
 // play from decoded chunks on free channels (more are allocated when all are busy).
-// Files are loaded on first play and kept.
+// Files are loaded on first play and kept. Effects and music each sit a few dB below full
+// scale, and the mix (in float where the device allows) passes a peak limiter with its
+// ceiling at -1 dBFS; closing logs how loud the mix got and how often it was turned down.
 #include <SDL_mixer.h>
 
 #include <memory>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.hpp"
+#include "engine/audio/peak_limiter.hpp"
 
 namespace vh {
 
@@ -46,6 +49,7 @@ class SdlMixerBackend : public AudioBackend {
     int FreeChannelPlay(Mix_Chunk* chunk, bool loop);
     void LoadFailed(const AudioClip& clip);
 
+    std::unique_ptr<PeakLimiter> limiter_;  // none when the mix is not in float
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::unordered_map<std::string, Mix_Music*> songs_;
     std::set<std::string> broken_;

@@ -11,6 +11,9 @@ class Camera : public Behaviour {
   public:
     float orthographicSize = 5;
     Color backgroundColor = Color::Rgba255(120, 190, 235);
+    // World units the drawn picture is moved by (a shake). Only drawing reads it: the
+    // camera's position and the conversions below stay as they are.
+    Vec2 drawOffset;
 
     // The active camera on the object tagged "MainCamera", if any.
     static Camera* Main();

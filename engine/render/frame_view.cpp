@@ -14,7 +14,7 @@ FrameView ViewOfMainCamera(int width, int height) {
     if (Camera* cam = Camera::Main()) {
         view.hasCamera = true;
         view.background = cam->backgroundColor;
-        view.centre = cam->transform().Position().xy();
+        view.centre = cam->transform().Position().xy() + cam->drawOffset;
         view.pixelsPerUnit = view.height / (2 * std::max(cam->orthographicSize, 0.01f));
     }
     return view;

@@ -8,7 +8,7 @@ namespace vh {
 struct FrameView {
     bool hasCamera = false;
     Color background = Color::Rgba255(20, 24, 40);
-    Vec2 centre;  // of the view, world units
+    Vec2 centre;  // of the view, world units (the camera's, moved by its draw offset)
     float pixelsPerUnit = 72;
     float width = 0, height = 0;  // pixels
 

@@ -75,6 +75,18 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
     return true;
 }
 
+bool RemoveFileDurably(const std::filesystem::path& path) {
+    FileCalls& calls = FileCalls::Current();
+    if (calls.Unlink(path.string()) != 0 && errno != ENOENT) {
+        LogFailure("Cannot remove", path, errno);
+        return false;
+    }
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    if (!SyncFolder(calls, folder)) LogFailure("Cannot flush the folder of", path, errno);
+    return true;
+}
+
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path, size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

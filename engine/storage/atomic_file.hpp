@@ -14,6 +14,10 @@ namespace vh {
 // a warning is logged and the result is false.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
+// Removes `path` (a missing file counts as removed) and flushes its folder. On failure a
+// warning is logged and the result is false.
+bool RemoveFileDurably(const std::filesystem::path& path);
+
 // The whole file, or none when it is missing (silently), unreadable or larger than
 // `maxBytes` (both logged).
 inline constexpr size_t kMaxReadFileBytes = size_t{64} << 20;

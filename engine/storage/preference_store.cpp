@@ -311,15 +311,22 @@ bool PreferenceStore::Write(const std::string& key, const Value& value) {
 }
 
 void PreferenceStore::Commit() {
-    if (pending_.empty()) return;
+    const bool partnerChanges = partner_ && partner_->HasChanges();
+    if (pending_.empty() && !partnerChanges) return;
     std::map<std::string, Value, std::less<>> batch;
     batch.swap(pending_);
     bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (auto it = batch.begin(); ok && it != batch.end(); ++it) ok = Write(it->first, it->second);
-    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
-    Log::Warning("Cannot store " + std::to_string(batch.size()) + " preference(s), \"" +
-                 batch.begin()->first + "\" among them: " + sqlite3_errmsg(db_));
+    if (ok && partnerChanges) ok = partner_->WriteChanges(db_);
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (partnerChanges) partner_->Committed(true);
+        return;
+    }
+    Log::Warning("Cannot store " + std::to_string(batch.size()) + " preference(s)" +
+                 (batch.empty() ? std::string() : ", \"" + batch.begin()->first + "\" among them") +
+                 (partnerChanges ? " with the saves of this frame: " : ": ") + sqlite3_errmsg(db_));
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (partnerChanges) partner_->Committed(false);
 }
 
 std::vector<PreferenceEntry> PreferenceStore::Entries() const {

@@ -35,6 +35,20 @@ struct PreferenceEntry {
     bool operator==(const PreferenceEntry&) const = default;
 };
 
+// Rows of another table in the same database that must change together with the settings
+// (the save files kept in step with the balances): written inside every commit's
+// transaction.
+class CommitPartner {
+  public:
+    virtual ~CommitPartner() = default;
+    // True when the next commit has something of the partner's to write.
+    virtual bool HasChanges() = 0;
+    // Inside the transaction; false rolls the whole commit back.
+    virtual bool WriteChanges(sqlite3* db) = 0;
+    // After the transaction ended, committed or rolled back.
+    virtual void Committed(bool committed) = 0;
+};
+
 class PreferenceStore {
   public:
     // A store kept in `file` (created when missing).
@@ -57,6 +71,12 @@ class PreferenceStore {
     // happens). A failure is logged and those sets are dropped: the stored values stay as
     // they were.
     void Commit();
+
+    // Takes part in every commit from now on; nullptr: none.
+    void SetPartner(CommitPartner* partner) { partner_ = partner; }
+    // For a partner's own statements (its table, what it reads back); nullptr without a
+    // usable database.
+    sqlite3* connection() const { return db_; }
 
     // Every key with its value, in byte order of the keys.
     std::vector<PreferenceEntry> Entries() const;
@@ -86,6 +106,7 @@ class PreferenceStore {
     sqlite3_stmt* all_ = nullptr;
     std::map<std::string, Value, std::less<>> pending_;  // set since the last commit
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    CommitPartner* partner_ = nullptr;
 };
 
 }  // namespace vh

@@ -66,6 +66,11 @@ GameSession::GameSession(RunOptions options) : options_(std::move(options)) {
     DataFolder::SetRoot(data);
     prefs_ = std::make_unique<PreferenceStore>(data / "preferences.db");
     Preferences::Use(prefs_.get());
+    journal_ = std::make_unique<SaveJournal>(*prefs_, data);
+    if (journal_->ready())
+        SaveJournal::Use(journal_.get());
+    else
+        journal_.reset();
     Clock::Use(RunClock(options_));
     notifications_ = std::make_unique<DesktopNotifications>(prefs_->file());
     Notifications::Use(notifications_.get());
@@ -125,6 +130,10 @@ GameSession::~GameSession() {
     world_.reset();
     Notifications::Use(nullptr);
     services_.reset();
+    // Everything saved is in the data folder before the game ends.
+    if (journal_) journal_->Finish();
+    SaveJournal::Use(nullptr);
+    journal_.reset();
     Preferences::Use(nullptr);
     DataFolder::SetRoot({});
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/serial/scene_library.hpp"
 #include "engine/storage/preference_store.hpp"
+#include "engine/storage/save_journal.hpp"
 #include "game/app/input_script.hpp"
 #include "game/app/run_options.hpp"
 
@@ -38,6 +39,7 @@ class GameSession {
 
     RunOptions options_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<SaveJournal> journal_;  // the save files, committed with the settings
     std::unique_ptr<DesktopNotifications> notifications_;
     std::unique_ptr<World> world_;
     // Physics, animation, particles, audio: removed and destroyed before the world.

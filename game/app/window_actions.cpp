@@ -1,5 +1,7 @@
 #include "game/app/window_actions.hpp"
 
+#include <string>
+
 #include "engine/core/log.hpp"
 #include "engine/platform/front_end.hpp"
 #include "engine/render/renderer.hpp"
@@ -29,6 +31,16 @@ void RegisterWindowActions(InputScript& script, FrontEnd& frontEnd, World& world
         frontEnd.Resize(size[0].get<int>(), size[1].get<int>());
         world.input.screenWidth = frontEnd.renderer().Width();
         world.input.screenHeight = frontEnd.renderer().Height();
+    });
+    script.AddAction("screenshot", [&frontEnd](const json& e, InputScript&) {
+        const json& file = e["screenshot"];
+        if (!file.is_string() || file.get<std::string>().empty()) {
+            Log::Warning("Input script: \"screenshot\" needs a file name in " + e.dump() +
+                         "; skipped");
+            return;
+        }
+        if (!frontEnd.SaveScreenshot(file.get<std::string>()))
+            Log::Warning("Input script: no screenshot saved to " + file.get<std::string>());
     });
 }
 

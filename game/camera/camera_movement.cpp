@@ -9,6 +9,7 @@
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/camera/announcement_text.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/gameplay/achievements.hpp"
@@ -68,7 +69,7 @@ bool ShouldSuggestFork() {
     const int index = gm->im->GetIndexByName("1_fork");
     const bool bought =
         index < static_cast<int>(gm->im->itemsBought.size()) && gm->im->itemsBought[index].bought;
-    return gm->coins >= fork->price && !bought;
+    return Balances::CanAfford(fork->Cost()) && !bought;
 }
 }  // namespace
 

@@ -2,10 +2,12 @@
 
 #include "engine/serial/component_registry.hpp"
 #include "game/audio/music_manager.hpp"
+#include "game/audio/scene_playlist.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/camera/background.hpp"
 #include "game/camera/camera_movement.hpp"
 #include "game/camera/clouds.hpp"
+#include "game/camera/hit_feedback.hpp"
 #include "game/core/back_button.hpp"
 #include "game/core/credits_controls.hpp"
 #include "game/core/credits_scroll.hpp"
@@ -23,9 +25,12 @@
 #include "game/gameplay/shield_guard.hpp"
 #include "game/gameplay/spear.hpp"
 #include "game/gameplay/spear_manager.hpp"
+#include "game/gameplay/spear_trail.hpp"
+#include "game/gameplay/thrower_lean.hpp"
 #include "game/gameplay/tutorial.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_ui.hpp"
+#include "game/level/results_reveal.hpp"
 #include "game/level/score_indicator.hpp"
 #include "game/localization/localization_manager.hpp"
 #include "game/localization/localized_text.hpp"
@@ -59,11 +64,14 @@ void RegisterGameComponents(ComponentRegistry& r) {
     // Level play
     r.Add<LevelManager>("LevelManager");
     r.Add<ScoreIndicator>("ScoreIndicator");
+    r.Add<ResultsReveal>("ResultsReveal");
     r.Add<LevelUI>("LevelUI");
     LevelUI::RegisterActions();
     // Throwing and hits
     r.Add<SpearManager>("SpearManager");
+    r.Add<ThrowerLean>("ThrowerLean");
     r.Add<Spear>("Spear");
+    r.Add<SpearTrail>("SpearTrail");
     r.Add<Enemy>("Enemy");
     r.Add<EnemyArmor>("EnemyArmor");
     r.Add<EnemyManager>("EnemyManager");
@@ -76,6 +84,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<CameraMovement>("CameraMovement");
     r.Add<Background>("Background");
     r.Add<Clouds>("Clouds");
+    r.Add<HitFeedback>("HitFeedback");
     // Progress
     r.Add<ItemsManager>("ItemsManager");
     r.Add<LevelsManager>("LevelsManager");
@@ -86,6 +95,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<PopupManager>("PopupManager");
     // Audio
     r.Add<MusicManager>("MusicManager");
+    r.Add<ScenePlaylist>("ScenePlaylist");
     r.Add<SoundManager>("SoundManager");
     // Localization
     r.Add<LocalizationManager>("LocalizationManager");

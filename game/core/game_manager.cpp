@@ -78,11 +78,6 @@ void GameManager::CallChangeLanguage() {
     OnLanguageSwitch.Invoke();
 }
 
-void GameManager::SaveCoins() {
-    Preferences::SetInt("Coins", coins);
-    Preferences::SetInt("SuperCoins", superCoins);
-}
-
 void GameManager::Pause() {
     if (paused) return;
     paused = true;

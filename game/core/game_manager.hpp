@@ -65,7 +65,6 @@ class GameManager : public Behaviour {
     void Reflect(Reflector& r) override;
 
     void LoadDefault();
-    void SaveCoins();
     void Pause();
     void Resume();
     void ChangeLanguage(const std::string& newLanguage);

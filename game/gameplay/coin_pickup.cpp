@@ -27,10 +27,7 @@ void CoinPickup::Pickup() {
     if (pickedUp) return;
     pickedUp = true;
     LevelManager* lm = LevelManager::Current();
-    if (GameManager* gm = GameManager::gm.get()) {
-        gm->coins = CappedAdd(gm->coins, reward);
-        StoreAndShowBalances();
-    }
+    Balances::Earn({reward, 0});
     if (auto* anim = gameObject().GetComponent<Animator>()) anim->SetBool("Pickup", true);
     if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Coin", 1);
     if (lm) {

@@ -11,6 +11,7 @@
 #include "engine/serial/reflect.hpp"
 #include "engine/serial/scene_library.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/camera/hit_feedback.hpp"
 #include "game/gameplay/coin_pickup.hpp"
 #include "game/gameplay/enemy.hpp"
 #include "game/gameplay/spear_manager.hpp"
@@ -75,7 +76,7 @@ void Spear::OnTriggerEnter(Collider& o) {
 
     if (OnLayer(o, "EnemyTrigger") || (bossArea && !bossCollided)) {
         Enemy* enemy = EnemyOf(o);
-        if (enemy) enemy->DealDamage(sm ? sm->damage : 0, ThrowerVelocity(sm));
+        if (enemy) Strike(*enemy, sm ? sm->damage : 0, ThrowerVelocity(sm), at);
         SpawnParticles(at, o, false, true);
         if (enemy && enemy->killed) AddKnockback(o, ThrowerVelocity(sm));
     } else if (coin) {
@@ -105,6 +106,17 @@ void Spear::OnTriggerExit(Collider& o) {
     else if (o.gameObject().tag != "Coin")
         SpawnParticles(Position(), o, true, false);
     exited.emplace_back(&o);
+}
+
+void Spear::Strike(Enemy& enemy, int damage, Vec2 velocity, Vec2 at) {
+    const bool killedBefore = enemy.killed;
+    const int healthBefore = enemy.health;
+    const bool armorBefore = bool(enemy.armor);
+    enemy.DealDamage(damage, velocity);
+    if (HitFeedback* feel = HitFeedback::Current())
+        feel->EnemyStruck(enemy,
+                          HitFeedback::KindOf(enemy, killedBefore, healthBefore, armorBefore), at,
+                          NormalizedDegrees(transform().Rotation()) + 180.f);
 }
 
 bool Spear::CheckObstacleThickness(Vec2 impactPoint, const Collider& defaultCollider,

@@ -16,6 +16,8 @@
 
 namespace vh {
 
+class Enemy;
+
 class Collider;
 class Rigidbody2D;
 
@@ -46,6 +48,8 @@ class Spear : public Behaviour {
 
   private:
     Vec2 Position() const;
+    // The enemy takes the hit, then the hit is felt: shake, burst, a kill's fall.
+    void Strike(Enemy& enemy, int damage, Vec2 velocity, Vec2 at);
 };
 
 }  // namespace vh

@@ -22,11 +22,13 @@
 #include "game/gameplay/spear_manager.hpp"
 #include "game/level/end_screen.hpp"
 #include "game/level/level_results.hpp"
+#include "game/level/results_reveal.hpp"
 #include "game/level/scene_search.hpp"
 #include "game/level/score_indicator.hpp"
 #include "game/localization/localization_manager.hpp"
 #include "game/localization/localized_text.hpp"
 #include "game/menus/popup_manager.hpp"
+#include "game/progress/earned_stars.hpp"
 #include "game/progress/levels_manager.hpp"
 #include "game/services/native_share.hpp"
 
@@ -235,6 +237,7 @@ void LevelManager::TryAgain() {
         }
         --boss->tries;
         SetText(bossScoreText, boss->tries);
+        if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("BossThrow", 1);
     }
     StartCoroutine(TryingAgain());
 }
@@ -299,6 +302,9 @@ void LevelManager::GameOver() {
         ShowEndScreen(*finish, info,
                       {tries, score, highScore, record, !bossBlocks && NextLevelPlayable()},
                       starFull);
+    // The panel waits while the level shows how it ended.
+    if (auto* reveal = ComponentOf<ResultsReveal>(finish.get()))
+        reveal->Play(EarnedStars(tries, info), !boss || bossKilled, record);
     StartCoroutine(GameOverAction(0));
     SetCameraFlag(&CameraMovement::gameOver, true);
 }

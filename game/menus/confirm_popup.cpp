@@ -102,27 +102,21 @@ void ConfirmPopup::BuyShopItem(PopupManager& popups, const std::string& itemName
     GameManager* gm = GameManager::gm.get();
     const ItemInfo* item = gm && gm->im ? gm->im->GetItemByName(itemName) : nullptr;
     if (!item) return;
-    if (gm->coins < item->price || gm->superCoins < item->superPrice) {
+    if (!gm->im->BuyItem(itemName)) {
         NotEnough(popups, item->superPrice >= 1);
         return;
     }
     PlayCoinSound();
-    gm->im->BuyItem(itemName);
-    StoreAndShowBalances();
     ReportAchievement("achievement_1up");
 }
 
 void ConfirmPopup::BuyCoinPack(PopupManager& popups, int amount, int price) {
-    GameManager* gm = GameManager::gm.get();
-    if (!gm) return;
-    if (gm->superCoins < price) {
+    if (!GameManager::gm) return;
+    if (!Balances::Spend({0, price}, {amount, 0})) {
         NotEnough(popups, true);
         return;
     }
     PlayCoinSound();
-    gm->coins = CappedAdd(gm->coins, amount);
-    gm->superCoins -= price;
-    StoreAndShowBalances();
     popups.RefreshAmount(popups.coinsIAPPopup.get());
     popups.coinsIAPPopup = nullptr;
 }

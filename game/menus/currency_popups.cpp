@@ -8,6 +8,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/menus/confirm_popup.hpp"
 #include "game/menus/popup_manager.hpp"
@@ -70,7 +71,7 @@ void OfferVideo(GameObject& popup, const Row& row, bool superCoins) {
 void OfferPack(PopupManager& popups, GameObject& popup, const Row& row) {
     GameManager* gm = GameManager::gm.get();
     if (!gm || !row.price || !row.amount) return;
-    if (gm->superCoins < *row.price) {
+    if (!Balances::CanAfford({0, *row.price})) {
         ConfirmPopup::NotEnough(popups, true);
         return;
     }

@@ -95,11 +95,7 @@ GameObject* DailyReward::BuildPopup(PopupManager& popups) {
         }
     }
     auto claim = [reward, superCoins] {
-        GameManager* gm = GameManager::gm.get();
-        if (!gm) return;
-        int& balance = superCoins ? gm->superCoins : gm->coins;
-        balance = CappedAdd(balance, reward);
-        StoreAndShowBalances();
+        Balances::Earn(superCoins ? Balances::Amount{0, reward} : Balances::Amount{reward, 0});
     };
     OnPartClick(*popup, "Placeholder/Claim", popups.Closing(*popup, true, claim));
     if (GameObject* twice = FindPart(*popup, "Placeholder/Double")) twice->SetActive(false);

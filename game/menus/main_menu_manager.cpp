@@ -10,6 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/sound_manager.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/menus/confirm_popup.hpp"
@@ -195,7 +196,7 @@ void MainMenuManager::RefreshItemPrice(const ItemInfo& item) {
 void MainMenuManager::BuyItem(const ItemInfo& item) {
     GameManager* gm = GameManager::gm.get();
     if (!gm) return;
-    if (gm->coins >= item.price && gm->superCoins >= item.superPrice) {
+    if (Balances::CanAfford(item.Cost())) {
         const std::string price = item.superPrice >= 1
                                       ? std::to_string(item.superPrice) + " super coins"
                                       : std::to_string(item.price) + " coins";

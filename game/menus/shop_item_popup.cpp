@@ -3,7 +3,6 @@
 #include "game/core/game_manager.hpp"
 #include "game/gameplay/spear_manager.hpp"
 #include "game/menus/confirm_popup.hpp"
-#include "game/core/balances.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
 #include "game/ui/ui_parts.hpp"
@@ -32,16 +31,12 @@ GameObject* ShopItemPopup::Build(PopupManager& popups) {
 }
 
 void ShopItemPopup::Buy(PopupManager& popups) {
-    GameManager* gm = GameManager::gm.get();
-    const ItemInfo* item = Offered();
-    if (!item) return;
+    if (!Offered()) return;
     // The balance was enough when the offer came; it is checked again as it is paid.
-    if (gm->coins < item->price) {
+    if (!GameManager::gm->im->BuyItem(kItem)) {
         ConfirmPopup::NotEnough(popups, false);
         return;
     }
-    gm->im->BuyItem(kItem);
-    StoreAndShowBalances();
     if (SpearManager* spears = SpearManager::Current()) {
         spears->RefreshSpear();
         spears->SetUpSpear(false);

@@ -8,11 +8,16 @@
 
 namespace vh {
 
+std::array<bool, 3> EarnedStars(int tries, const LevelInfo& level) {
+    return {tries <= level.star1Threshold, tries <= level.star2Threshold,
+            tries <= level.star3Threshold};
+}
+
 void ShowEarnedStars(GameObject& parent, int tries, const LevelInfo& level,
                      const SpriteRef& starFull) {
-    const int thresholds[] = {level.star1Threshold, level.star2Threshold, level.star3Threshold};
+    const std::array<bool, 3> earned = EarnedStars(tries, level);
     for (int k = 0; k < 3; ++k) {
-        if (tries > thresholds[k]) continue;
+        if (!earned[k]) continue;
         GameObject* star = parent.Find("Star" + std::to_string(k + 1));
         if (auto* image = star ? star->GetComponent<Image>() : nullptr) image->sprite = starFull;
     }

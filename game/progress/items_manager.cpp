@@ -6,6 +6,7 @@
 #include "engine/serial/scene_library.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/save_records.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/menus/main_menu_manager.hpp"
 
@@ -103,19 +104,14 @@ int ItemsManager::GetIndexByName(const std::string& name) const {
     return 0;
 }
 
-void ItemsManager::BuyItem(const std::string& name) {
+bool ItemsManager::BuyItem(const std::string& name) {
     const ItemInfo* item = GetItemByName(name);
     // GetIndexByName would answer 0 and hand the first item over for nothing.
     if (!item) {
         Log::Warning("Buying \"" + name + "\": no such item in the catalogue; nothing bought");
-        return;
+        return false;
     }
-    if (GameManager* gm = GameManager::gm.get()) {
-        if (item->superPrice >= 1)
-            gm->superCoins -= item->superPrice;
-        else
-            gm->coins -= item->price;
-    }
+    if (!Balances::Spend(item->Cost())) return false;
     const size_t index = GetIndexByName(name);
     if (index < itemsBought.size()) itemsBought[index] = {name, true};
     SaveItems();
@@ -124,6 +120,7 @@ void ItemsManager::BuyItem(const std::string& name) {
         gm->mm->SelectItem(*item);
     else
         SelectItem(*item);
+    return true;
 }
 
 void ItemsManager::SelectItem(const ItemInfo& item) {

@@ -6,6 +6,7 @@
 // Ownership is kept in "ItemsData.os" in the data folder, matched to the catalogue by
 // name; the selections are stored as item names under "spearTip", "spearHandle" and
 // "spearEnd".
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/serial/reflect.hpp"
+#include "game/core/balances.hpp"
 #include "game/progress/save_file.hpp"
 
 namespace vh {
@@ -25,6 +27,11 @@ struct ItemInfo {
     std::string extra;
     int price = 0;       // coins; 0 or less: owned from the start
     int superPrice = 0;  // 1 or more: paid in super coins instead of `price`
+
+    Balances::Amount Cost() const {
+        return superPrice >= 1 ? Balances::Amount{0, superPrice}
+                               : Balances::Amount{std::max(price, 0), 0};
+    }
 
     void Reflect(Reflector& r) {
         r.Field("name", name);
@@ -64,10 +71,10 @@ class ItemsManager : public Behaviour {
     const ItemInfo* GetItemByName(const std::string& name) const;
     // 0 for an unknown name.
     int GetIndexByName(const std::string& name) const;
-    // Charges the price (in memory; the caller saves the balances), marks the item owned,
-    // saves and selects it (through the shop while the main menu is up, so that its cells
-    // and preview follow). A name the catalogue lacks buys nothing.
-    void BuyItem(const std::string& name);
+    // Pays the price, marks the item owned, saves and selects it (through the shop while
+    // the main menu is up, so that its cells and preview follow). False, with nothing
+    // bought, when the balance does not hold the price or the catalogue lacks the name.
+    bool BuyItem(const std::string& name);
     // Puts the item on the spear in its category's slot and stores the choice.
     void SelectItem(const ItemInfo& item);
 

@@ -7,6 +7,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/storage/atomic_file.hpp"
 #include "engine/storage/broken_file.hpp"
+#include "engine/storage/save_journal.hpp"
 
 namespace vh {
 namespace {
@@ -28,6 +29,8 @@ void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
 std::optional<std::vector<uint8_t>> SaveFile::ReadExisting() {
     const std::filesystem::path path = DataFolder::PathOf(fileName_);
     if (path.empty()) return std::nullopt;
+    if (SaveJournal* journal = SaveJournal::InUse())
+        if (auto unwritten = journal->Unwritten(fileName_)) return *unwritten;
     RemoveLeftoverTemporaries(path);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
@@ -63,7 +66,22 @@ bool SaveFile::Store(const nrbf::Result<std::vector<uint8_t>>& encoded) {
         Log::Warning("Cannot save " + path.string() + ": " + encoded.error());
         return false;
     }
+    if (SaveJournal* journal = SaveJournal::InUse()) {
+        journal->Keep(fileName_, encoded.value());
+        return true;
+    }
     return WriteFileAtomically(path, encoded.value());
+}
+
+bool SaveFile::Remove() {
+    const std::filesystem::path path = DataFolder::PathOf(fileName_);
+    if (path.empty()) return false;
+    keepOut_ = false;  // nothing is left to keep
+    if (SaveJournal* journal = SaveJournal::InUse()) {
+        journal->Keep(fileName_, std::nullopt);
+        return true;
+    }
+    return RemoveFileDurably(path);
 }
 
 }  // namespace vh

@@ -1,6 +1,8 @@
 #pragma once
 // One save file of the data folder ("LevelsData.os", "ItemsData.os"), read whole and
-// replaced whole. Without a data folder (tests, tools) nothing is read or written.
+// replaced whole. Without a data folder (tests, tools) nothing is read or written. While a
+// SaveJournal is in use (the game), a save is written with the frame's settings, and a
+// read sees a save not on the disk yet; without one it is written at once.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,6 +27,8 @@ class SaveFile {
     // Replaces the file in one step. On failure the old file stays as it was, a line
     // says why and the result is false.
     bool Store(const nrbf::Result<std::vector<uint8_t>>& encoded);
+    // Removes the file, as a save does (false when there is no data folder).
+    bool Remove();
 
     const std::string& fileName() const { return fileName_; }
 

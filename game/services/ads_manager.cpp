@@ -7,10 +7,10 @@
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/ui_actions.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/menus/main_menu_manager.hpp"
 #include "game/menus/popup_manager.hpp"
-#include "game/core/balances.hpp"
 #include "game/services/service_config.hpp"
 
 namespace vh {
@@ -59,13 +59,10 @@ void AdsManager::HandleRewardedAdResult(RewardedResult result) {
         Log::Info("Rewarded ad was skipped.");
         return;
     }
-    if (gm) {
-        int& balance = currentlySupercoins ? gm->superCoins : gm->coins;
-        balance = CappedAdd(balance, currentReward);
-    }
+    Balances::Earn(currentlySupercoins ? Balances::Amount{0, currentReward}
+                                       : Balances::Amount{currentReward, 0});
     currentlySupercoins = false;
     currentReward = 0;
-    StoreAndShowBalances();
     // The popup may have been closed while the video played.
     if (currentPopupObj && gm && gm->popup) gm->popup->RefreshAmount(currentPopupObj.get());
     currentPopupObj = nullptr;

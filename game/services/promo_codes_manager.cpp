@@ -44,12 +44,9 @@ void Apply(GameManager& gm, const json& entry, const std::string& code) {
             Log::Warning("Promo code \"" + code + "\" has no whole \"amount\" in config.json");
             return;
         }
-        gm.coins = CappedAdd(gm.coins, amount->get<long long>());
-        StoreAndShowBalances();
+        Balances::Earn({amount->get<long long>(), 0});
     } else if (effect == "zeroBalances") {
-        gm.coins = 0;
-        gm.superCoins = 0;
-        StoreAndShowBalances();
+        Balances::Clear();
     } else if (effect == "hideInterface" || effect == "showInterface") {
         SetLevelInterface(gm, effect == "showInterface");
     } else if (effect == "completeAllLevels") {

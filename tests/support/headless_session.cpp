@@ -8,13 +8,15 @@
 namespace vh::test {
 
 std::unique_ptr<GameSession> HeadlessSession(const std::string& name,
-                                             const std::string& inputFile) {
+                                             const std::string& inputFile,
+                                             const std::string& scene) {
     Log::SetEcho(false);
     RunOptions options;
     options.headless = true;
     options.dataDir = TempFolder(name).string();
     options.assetsDir = VORNHOLD_ASSETS_DIR;
     options.inputFile = inputFile;
+    options.scene = scene;
     return std::make_unique<GameSession>(options);
 }
 

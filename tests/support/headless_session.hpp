@@ -8,9 +8,10 @@
 
 namespace vh::test {
 
-// inputFile: an input script, or "" for none.
+// inputFile: an input script, or "" for none; scene: changed to once the menu is ready.
 std::unique_ptr<GameSession> HeadlessSession(const std::string& name,
-                                             const std::string& inputFile = "");
+                                             const std::string& inputFile = "",
+                                             const std::string& scene = "");
 // Frames until the main menu has been shown once and no scene is loading; false when that
 // does not happen within a generous number of frames.
 bool StepUntilSettled(GameSession& session);

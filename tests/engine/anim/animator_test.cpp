@@ -75,6 +75,18 @@ TEST_F(AnimatorTest, ClipTracksMoveScaleAndFadeTheirTargets) {
     EXPECT_NEAR(sprite->color.a, 0, 1e-4);
 }
 
+TEST_F(AnimatorTest, AStateLeftAtItsExitTimeLandsOnItsLastKeys) {
+    // 0.61 s is no whole number of frames: the frame that leaves the state is past its end.
+    Animator* a = Make("Settle");
+    a->SetTrigger("Pulse");
+    t.Frames(2);
+    ASSERT_EQ(a->CurrentStateName(), "Pulse");
+    for (int frame = 0; frame < 60 && a->CurrentStateName() == "Pulse"; ++frame) t.Frames(1);
+    ASSERT_EQ(a->CurrentStateName(), "Idle");
+    EXPECT_EQ(child->transform.localScale, (Vec2{1, 1}));
+    EXPECT_EQ(child->transform.localRotation, 0);
+}
+
 TEST_F(AnimatorTest, InterfaceElementsMoveByTheirRectangleAndImagesFade) {
     Animator* a = Make("Popper");
     auto* rect = child->AddComponent<RectTransform>();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/ogg_length.hpp"
@@ -109,6 +110,29 @@ TEST_F(SdlMixerBackendTest, DiskDriverRecordsTheSoundThatPlayed) {
     }
     mixer.reset();
     EXPECT_TRUE(sound || heard());
+}
+
+TEST_F(SdlMixerBackendTest, EffectsPlayedTogetherStayUnderMinusOneDecibel) {
+    auto file = test::TempFolder("disk_audio_mix") / "out.raw";
+    AudioDriver driver("disk");
+    setenv("SDL_DISKAUDIOFILE", file.string().c_str(), 1);
+    auto mixer = SdlMixerBackend::Open(nullptr);
+    ASSERT_TRUE(mixer);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    ASSERT_EQ(format, AUDIO_F32SYS) << "mixed in float, so the sum reaches the limiter whole";
+    for (int i = 0; i < 4; ++i) mixer->Play(*clips.Find("Beep"), AudioRoute::Channel, 1, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    mixer.reset();
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> samples;
+    for (float v; in.read(reinterpret_cast<char*>(&v), sizeof v);) samples.push_back(v);
+    float peak = 0;
+    for (float v : samples) peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.5f) << "the beeps were heard";
+    EXPECT_LE(peak, 0.8913f) << "-1 dBFS";
 }
 
 TEST_F(SdlMixerBackendTest, AudioSystemFallsBackToSilenceWhenNoDeviceOpens) {

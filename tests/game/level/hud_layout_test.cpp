@@ -1,6 +1,6 @@
 // The in-play counters of the shipped interface at the three screen shapes: pills of one
 // height with their captions on one line, every number inside its pill however long it
-// grows, and the retry pulse kept on screen from start to end.
+// grows, and the retry pulse kept on screen from start to end, where it stands at rest.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +80,12 @@ TEST(HudLayout, CountersFitTheirPillsAndThePulseStaysOnScreen) {
                     << c.pill << " at frame " << frame << " drawn over " << drawn.x << ", "
                     << drawn.y << " .. " << drawn.right() << ", " << drawn.bottom();
             }
+        }
+        for (const auto& c : counters) {
+            SCOPED_TRACE(c.pill);
+            const Transform& pill = ui->Find(c.pill)->transform;
+            EXPECT_EQ(pill.localScale, (Vec2{1, 1})) << "the pulse ends at rest";
+            EXPECT_EQ(pill.localRotation, 0) << "the pulse ends at rest";
         }
         t.world.RemoveSystem(&animation);
     }

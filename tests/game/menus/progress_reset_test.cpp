@@ -6,6 +6,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
 #include "game/audio/music_manager.hpp"
+#include "game/core/balances.hpp"
 #include "game/progress/items_manager.hpp"
 #include "tests/game/menus/popup_fixture.hpp"
 
@@ -26,9 +27,8 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     prefs.SetString("Music", "Stage2");
     prefs.SetString("LastOpened", "638000000000000000");
     prefs.SetInt("DaysInRow", 4);
-    gm().coins = 500;
-    gm().superCoins = 7;
-    gm().SaveCoins();
+    gm().coins = gm().superCoins = 0;
+    Balances::Earn({500, 7});
     Ref<GameManager> before(&gm());
     gm().music->ChangeMusicArray("Stage2");  // a fade of the old player is under way
     const CoHandle oldFade = gm().music->changeMusicCo;
@@ -62,7 +62,8 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     EXPECT_EQ(prefs.GetString("spearHandle"), "2_default");
     EXPECT_EQ(prefs.GetString("spearEnd"), "3_default");
     EXPECT_EQ(prefs.GetString("Music"), "Stage1");
-    EXPECT_EQ(gm().music->currentArrayName, "Stage1");
+    // The launch starts stage 1's playlist; the main menu then plays its own song.
+    EXPECT_EQ(gm().music->currentArrayName, "Menu");
     // The streak starts again, with the popup of day 1: this is not the first run.
     EXPECT_EQ(prefs.GetInt("DaysInRow"), 1);
     EXPECT_EQ(List(), std::vector<std::string>{"daily(0)"});

@@ -56,6 +56,7 @@ TEST_F(ItemsTest, OwnershipIsMatchedByNameAndSelectionsAreRepaired) {
     EXPECT_THAT(Selected(), ElementsAre("1_default", "2_steel", "3_default"));
     EXPECT_EQ(prefs.GetString("spearTip"), "1_default");
 
+    GameManager::gm->coins = 500;
     items().BuyItem("2_oak");
     EXPECT_EQ(Saved()[items().GetIndexByName("2_oak")], (ItemSaveRecord{"2_oak", true}));
     EXPECT_EQ(Saved()[0], (ItemSaveRecord{std::nullopt, false}));  // 1_default never stored
@@ -92,6 +93,36 @@ TEST_F(ItemsTest, AnUnknownNameBuysNothing) {
     EXPECT_EQ(GameManager::gm->coins, 100);
     EXPECT_EQ(ReadFile(File()), before);
     EXPECT_TRUE(t.LogContains("Buying \"1_spoon\": no such item in the catalogue"));
+}
+
+TEST_F(ItemsTest, APriceIsPaidWholeOrNothingIsBought) {
+    struct Case {
+        const char* item;
+        int coins, superCoins;
+        bool bought;
+    };
+    // 2_oak: 500 coins; 2_steel: 3 super coins (its 500 coins are not asked).
+    const Case cases[] = {{"2_oak", 499, 10, false},
+                          {"2_oak", 500, 0, true},
+                          {"2_steel", 1000, 2, false},
+                          {"2_steel", 0, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " with " + std::to_string(c.coins) + "/" +
+                     std::to_string(c.superCoins));
+        Boot();
+        std::filesystem::remove(File());
+        items().LoadItems();  // nothing owned
+        GameManager::gm->coins = c.coins;
+        GameManager::gm->superCoins = c.superCoins;
+        EXPECT_EQ(items().BuyItem(c.item), c.bought);
+        EXPECT_EQ(Saved()[items().GetIndexByName(c.item)].bought, c.bought);
+        const int coinsLeft = c.bought && c.superCoins == 0 ? 0 : c.coins;
+        EXPECT_EQ(GameManager::gm->coins, coinsLeft);
+        EXPECT_EQ(GameManager::gm->superCoins, c.bought && c.coins == 0 ? 0 : c.superCoins);
+        if (c.bought) {
+            EXPECT_EQ(prefs.GetInt("Coins"), coinsLeft);  // stored as paid
+        }
+    }
 }
 
 TEST_F(ItemsTest, AnUnusableFileIsKeptAsideAndNothingCountsAsBought) {

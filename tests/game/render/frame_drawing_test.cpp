@@ -6,15 +6,13 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/log.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas_walk.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_rect.hpp"
-#include "game/app/game_session.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/support/headless_session.hpp"
 
 namespace vh::test {
 namespace {
@@ -24,15 +22,10 @@ class FrameDrawingTest : public ::testing::Test {
     // The game from its start, changing to scene once the menu is ready, with one of the
     // presentation input scripts ("" for none).
     void Start(const std::string& scene, const std::string& input) {
-        Log::SetEcho(false);
-        RunOptions options;
-        options.headless = true;
-        options.dataDir = TempFolder("framedrawing").string();
-        options.assetsDir = VORNHOLD_ASSETS_DIR;
-        options.scene = scene;
-        if (!input.empty())
-            options.inputFile = std::string(VORNHOLD_TEST_DATA) + "/presentation/input/" + input;
-        session = std::make_unique<GameSession>(options);
+        session = HeadlessSession(
+            "framedrawing",
+            input.empty() ? "" : std::string(VORNHOLD_TEST_DATA) + "/presentation/input/" + input,
+            scene);
     }
     void RunTo(long long frame) {
         while (session->frame() < frame) session->Step();
