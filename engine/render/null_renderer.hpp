@@ -17,18 +17,23 @@ class NullRenderer : public Renderer {
     SpriteTexture KeyedTexture(const std::string&, const std::function<PixelImage()>&) override {
         return {};
     }
+    void Submit(const DrawCommand& command) override {
+        if (recording_) Renderer::Submit(command);
+    }
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void SetSize(int width, int height) {
         width_ = width;
         height_ = height;
     }
-    // The last presented frame.
+    void Record(bool record) { recording_ = record; }
+    // The last presented frame while recording.
     const FrameDrawing& LastFrame() const { return last_; }
     // The sprite a texture id was found for ("" for none).
     const std::string& NameOf(int id) const;
 
   protected:
+    bool Drawing() const override { return recording_; }
     SpriteTexture Describe(int id) const override;
     void Draw(const FrameDrawing& frame) override { last_ = frame; }
 
@@ -36,6 +41,7 @@ class NullRenderer : public Renderer {
     std::unordered_map<std::string, SpriteTexture> sprites_;
     std::vector<std::string> names_;  // by id
     int width_ = 1280, height_ = 720;
+    bool recording_ = false;
     FrameDrawing last_;
 };
 

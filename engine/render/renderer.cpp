@@ -6,7 +6,8 @@
 namespace vh {
 
 void Renderer::Render() {
-    if (World* world = World::CurrentOrNull()) Gather(*world);
+    World* world = World::CurrentOrNull();
+    if (world && Drawing()) Gather(*world);
 }
 
 void Renderer::Gather(World& world) {
@@ -19,6 +20,7 @@ void Renderer::Gather(World& world) {
 }
 
 void Renderer::Present() {
+    if (!Drawing()) return;
     if (!gathered_) {
         view_ = FrameView{};  // no camera was looked at: the interface alone
         view_.width = float(Width());

@@ -5,7 +5,8 @@
 // and Present() sorts the lot into one FrameDrawing (screen pixels, in order) that the
 // backend only turns into its calls. Find it with world.GetSystem<Renderer>(); headless
 // runs plug in the NullRenderer (null_renderer.hpp), which keeps the same lookups working
-// without pixels and keeps the last frame it was given, so tests can look at what was drawn.
+// without pixels and, when asked to record, keeps the last frame, so tests can look at what
+// was drawn.
 //
 //   Renderer* r = world().GetSystem<Renderer>();
 //   SpriteTexture tex = r->FindSprite("blood");          // size in pixels
@@ -53,6 +54,8 @@ class Renderer : public WorldSystem {
     void RenderWorld(World& world);
 
   protected:
+    // Whether frames are drawn (or kept) at all; when not, nothing is gathered or resolved.
+    virtual bool Drawing() const { return true; }
     // Size and opacity of texture id; id < 0 when there is no such texture.
     virtual SpriteTexture Describe(int id) const = 0;
     // Puts one frame on the output.

@@ -26,14 +26,14 @@ class FrameDrawingTest : public ::testing::Test {
             "framedrawing",
             input.empty() ? "" : std::string(VORNHOLD_TEST_DATA) + "/presentation/input/" + input,
             scene);
+        recorder().Record(true);
     }
     void RunTo(long long frame) {
         while (session->frame() < frame) session->Step();
     }
     World& world() { return session->world(); }
-    const NullRenderer& renderer() {
-        return *dynamic_cast<NullRenderer*>(world().GetSystem<Renderer>());
-    }
+    NullRenderer& recorder() { return *dynamic_cast<NullRenderer*>(world().GetSystem<Renderer>()); }
+    const NullRenderer& renderer() { return recorder(); }
     const std::vector<DrawItem>& items() { return renderer().LastFrame().items; }
     std::string NameOf(const DrawItem& item) { return renderer().NameOf(item.texture); }
     // Where the first draw of sprite lies in the frame; the frame's size when none.
