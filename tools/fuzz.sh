@@ -2,7 +2,7 @@
 # Fuzzes the loaders with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
 #   tools/fuzz.sh [SECONDS] [TARGET...]     default: 600 seconds each, every target
 # Targets: nrbf (save files), scene (scenes and templates), input_script, animator, config,
-# lang_file (language files).
+# lang_file (language files), replay (replay files).
 # Builds with clang into build-fuzz/. Each target starts from tests/fuzz/corpus/<target> and
 # the crashes found so far (tests/fuzz/crashes/<target>), keeps the inputs it finds in
 # build-fuzz/corpus/<target>, and stops at the first finding, writing the input to
@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(nrbf scene input_script animator config lang_file)
+[ ${#targets[@]} -eq 0 ] && targets=(nrbf scene input_script animator config lang_file share_code replay)
 
 cmake -S . -B build-fuzz -DVORNHOLD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null

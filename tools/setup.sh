@@ -9,7 +9,7 @@ VORNHOLD_PACKAGES=(
     libbox2d-dev nlohmann-json3-dev libsqlite3-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth librsvg2-bin sox libsox-fmt-all vorbis-tools fluidsynth timgm6mb-soundfont
-    fonts-comfortaa fonts-quicksand fonts-wqy-microhei
+    fonts-comfortaa fonts-manrope fonts-quicksand fonts-wqy-microhei
 )
 
 install_missing_packages() {

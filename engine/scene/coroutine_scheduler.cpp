@@ -94,6 +94,13 @@ bool CoroutineScheduler::Due(const CoEntry& e, bool endOfFramePhase) const {
     }
 }
 
+void CoroutineScheduler::ShiftWaits(double gameSeconds, double realSeconds) {
+    for (auto& e : entries_) {
+        if (e->wait.kind == WaitKind::GameSeconds) e->wait.until += gameSeconds;
+        if (e->wait.kind == WaitKind::RealSeconds) e->wait.until += realSeconds;
+    }
+}
+
 void CoroutineScheduler::ResumeFrameWaits() {
     // Entries started while this runs are appended and begin waiting this frame.
     for (size_t i = 0, n = entries_.size(); i < n; ++i) {

@@ -38,6 +38,8 @@ class CoroutineScheduler {
 
     // Frame phases: waits for frames, seconds and conditions; then end-of-frame waits.
     void ResumeFrameWaits();
+    // The clocks were set anew: waits for game or real seconds keep the time they had left.
+    void ShiftWaits(double gameSeconds, double realSeconds);
     void ResumeEndOfFrame();
 
     // Called by the awaiters.

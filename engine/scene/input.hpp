@@ -2,6 +2,7 @@
 // Input of one frame: the primary pointer (mouse or first touch) in screen pixels
 // (origin top-left) and the keys that went down this frame. Backends and input
 // scripts feed it between frames; the frame reads it.
+#include <functional>
 #include <set>
 #include <string>
 
@@ -9,14 +10,26 @@
 
 namespace vh {
 
+// One feeding call, as a recorder sees it.
+struct InputFeed {
+    enum class Kind { Pointer, Down, Up, Key, Text };
+    Kind kind;
+    Vec2 position;     // Pointer, Down, Up
+    std::string text;  // Key, Text
+};
+
 class Input {
   public:
+    // Called with every feeding call, in order (none: nothing is told).
+    void SetListener(std::function<void(const InputFeed&)> listener) {
+        listener_ = std::move(listener);
+    }
     // Feeding, between frames.
-    void SetPointer(Vec2 screenPosition) { pointer_ = screenPosition; }
+    void SetPointer(Vec2 screenPosition);
     void PointerDown(Vec2 screenPosition);
     void PointerUp(Vec2 screenPosition);
-    void KeyDown(const std::string& key) { keysDown_.insert(key); }
-    void TypeText(const std::string& text) { typed_ += text; }
+    void KeyDown(const std::string& key);
+    void TypeText(const std::string& text);
     // Clears what only lasts one frame; the frame loop calls it after the frame.
     void EndFrame();
 
@@ -40,6 +53,7 @@ class Input {
     bool releasedThisFrame_ = false;
     std::set<std::string> keysDown_;
     std::string typed_;
+    std::function<void(const InputFeed&)> listener_;
 };
 
 }  // namespace vh

@@ -121,6 +121,7 @@ void SceneManager::Activate(Pending& p) {
         while (!scenes_.empty()) Unload(*scenes_.back());
     }
     if (!data) return;  // the source logged why
+    if (beforeActivation_) beforeActivation_(p.op->sceneName);
     auto roots = source_->Build(data, p.op->sceneName, world_);
     scenes_.push_back(std::make_unique<Scene>(world_, p.op->sceneName));
     Scene& scene = *scenes_.back();

@@ -57,6 +57,12 @@ class SceneManager {
     std::vector<Scene*> LoadedScenes() const;
     bool CanLoad(const std::string& name) const;
 
+    // Called with a scene's name just before its objects are built and woken, at the end
+    // of the frame that activates it (a replay lines its clocks up there). One at a time.
+    void SetBeforeActivation(std::function<void(const std::string&)> hook) {
+        beforeActivation_ = std::move(hook);
+    }
+
     int SubscribeLoaded(LoadedCallback callback);
     void UnsubscribeLoaded(int id);
 
@@ -85,6 +91,7 @@ class SceneManager {
     std::vector<Pending> pending_;
     std::vector<std::pair<int, LoadedCallback>> listeners_;
     int nextListener_ = 1;
+    std::function<void(const std::string&)> beforeActivation_;
 };
 
 }  // namespace vh

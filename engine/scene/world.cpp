@@ -77,6 +77,17 @@ void World::Frame(float realDelta) {
     input.EndFrame();
 }
 
+void World::SetClocks(const Clocks& clocks) {
+    const double gameShift = clocks.time.time - time.time;
+    coroutines.ShiftWaits(gameShift, clocks.time.realtime - time.realtime);
+    for (auto& d : delayed_) d.at += gameShift;
+    // The frame count stays: waits count frames from the frame they began in.
+    const long long frames = time.frameCount;
+    time = clocks.time;
+    time.frameCount = frames;
+    physicsAccumulator_ = clocks.physicsAccumulator;
+}
+
 void World::RunPhysicsSteps() {
     physicsAccumulator_ += static_cast<double>(time.deltaTime);
     const double step = time.fixedDeltaTime;

@@ -48,6 +48,16 @@ class World {
     // One frame of realDelta seconds, in the engine's fixed order.
     void Frame(float realDelta);
 
+    // The clocks with the game time not yet taken by a physics step: taken and put back,
+    // so that a replay's frames fall on the same steps as the recorded ones. Putting them
+    // back keeps the frame count, and what waits for seconds keeps the time it had left.
+    struct Clocks {
+        Time time;
+        double physicsAccumulator = 0;
+    };
+    Clocks clocks() const { return {time, physicsAccumulator_}; }
+    void SetClocks(const Clocks& clocks);
+
     Time time;
     Input input;
     CoroutineScheduler coroutines{time};

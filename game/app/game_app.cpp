@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder_lock.hpp"
+#include "engine/platform/front_end.hpp"
 #include "game/app/game_session.hpp"
 #include "game/app/start_check.hpp"
 
@@ -49,22 +51,48 @@ int RunGame(int argc, char** argv) {
         return 2;
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (options->dataDir.empty()) options->dataDir = DefaultDataFolder();
-    std::error_code ignored;  // the session says why a folder cannot be made
-    std::filesystem::create_directories(options->dataDir, ignored);
-    const DataFolderLock lock(options->dataDir);
-    if (!lock.held()) {
-        RefuseSecondCopy(*options);
-        return kFolderInUse;
+    // A replay played from the command line touches no data folder: it needs no lock.
+    std::optional<DataFolderLock> lock;
+    if (options->replayFile.empty()) {
+        if (options->dataDir.empty()) options->dataDir = DefaultDataFolder();
+        std::error_code ignored;  // the session says why a folder cannot be made
+        std::filesystem::create_directories(options->dataDir, ignored);
+        lock.emplace(options->dataDir);
+        if (!lock->held()) {
+            RefuseSecondCopy(*options);
+            return kFolderInUse;
+        }
+        if (!lock->problem().empty())
+            Log::Warning("Cannot lock the data folder (" + lock->problem() +
+                         "); a second copy of the game there would not be noticed");
     }
-    if (!lock.problem().empty())
-        Log::Warning("Cannot lock the data folder (" + lock.problem() +
-                     "); a second copy of the game there would not be noticed");
+    // A watched replay is a session of its own in the same window; the game comes back
+    // afresh after it, from the main menu, with the frames the run has left.
     int code = 0;
-    {
-        GameSession session(*options);
-        code = session.Run();
+    std::unique_ptr<FrontEnd> window;
+    RunOptions current = *options;
+    for (;;) {
+        std::optional<std::string> watch;
+        bool back = false;
+        {
+            GameSession session(current, &window);
+            code = session.Run();
+            watch = session.watchRequested();
+            back = session.backToGame();
+            if (current.frames >= 0) current.frames -= int(session.frame());
+        }
+        if ((!watch && !back) || current.frames == 0) break;
+        const int frames = current.frames;
+        current = *options;
+        current.frames = frames;
+        current.scene.clear();
+        current.inputFile.clear();
+        if (watch) {
+            current.replayFile = *watch;
+            current.watching = true;
+        }
     }
+    window.reset();
     SDL_Quit();
     return code;
 }

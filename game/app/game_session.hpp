@@ -2,39 +2,61 @@
 // One run of the game: data and assets folders, the player's settings, the world with
 // its scenes, the front end, and the frame loop (fixed 1/60 s frames when headless).
 #include <memory>
+#include <optional>
 
 #include "engine/platform/desktop_notifications.hpp"
 #include "engine/platform/front_end.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/scene_library.hpp"
+#include "game/workshop/workshop_scene_source.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "engine/storage/save_journal.hpp"
 #include "game/app/input_script.hpp"
 #include "game/app/run_options.hpp"
+#include "game/replay/replay_controls.hpp"
 
 namespace vh {
 
 class DesktopServices;
+class ReplayLibrary;
+class ReplayPlayback;
+class ReplayRecorder;
 
 class GameSession {
   public:
-    explicit GameSession(RunOptions options);
+    // With keptFrontEnd, the window held there is used (a new one when it is empty) and
+    // put back when the session ends, so that the next session shows in the same window.
+    explicit GameSession(RunOptions options, std::unique_ptr<FrontEnd>* keptFrontEnd = nullptr);
     ~GameSession();
 
     // Runs frames until the frame limit, the game quits or the window closes.
     // Returns the process exit code.
     int Run();
-    // One frame, as Run does it (for tests and tools).
+    // One frame, as Run does it (for tests and tools), of 1/60 s or of realDelta.
     void Step();
+    void Step(float realDelta);
 
     World& world() { return *world_; }
     PreferenceStore& prefs() { return *prefs_; }
     long long frame() const { return frame_; }
+    // The level attempt being recorded, or the replay being played (none in the other).
+    ReplayRecorder* recorder() { return recorder_.get(); }
+    ReplayPlayback* playback() { return playback_.get(); }
+    ReplayLibrary& replays() { return *replays_; }
+    // How the run goes on after Run: the best run to watch (a file), or back to the game
+    // after watching one. Neither: the run is over.
+    const std::optional<std::string>& watchRequested() const { return watchFile_; }
+    bool backToGame() const { return backToGame_; }
 
   private:
     void InstallSystems();
-    void Advance(float realDelta);
+    void Advance(float realDelta, bool present = true);
+    // One turn of a replay session's loop; false once the session is over.
+    bool PlayReplay(float realDelta);
+    bool TakeWatchRequest();
     void ChangeSceneWhenMenuReady();
+    void BeforeActivation(const std::string& sceneName);
+    void WriteBugReport();
     bool WriteDump();
 
     RunOptions options_;
@@ -45,9 +67,22 @@ class GameSession {
     // Physics, animation, particles, audio: removed and destroyed before the world.
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     SceneLibrary library_;
+    WorkshopSceneSource scenes_{library_};
     std::unique_ptr<FrontEnd> frontEnd_;
     std::unique_ptr<DesktopServices> services_;
     InputScript script_;
+    std::unique_ptr<ReplayPlayback> playback_;
+    std::unique_ptr<ReplayLibrary> replays_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    // While a replay plays, what the window feeds goes here, not to the game.
+    Input viewerInput_;
+    ReplayControls controls_;
+    bool controlsOpen_ = false;
+    bool reported_ = false;
+    std::optional<std::string> watchFile_;
+    bool backToGame_ = false;
+    std::unique_ptr<FrontEnd>* keptFrontEnd_ = nullptr;
+    std::vector<float> frameTimes_;  // headless frame lengths, taken in turn
     long long frame_ = 0;
     bool sceneRequested_ = false;
 };

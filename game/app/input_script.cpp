@@ -161,9 +161,10 @@ void InputScript::Run(const json& e, World& world) {
         if (target)
             for (const auto& c : target->components())
                 if ((button = dynamic_cast<Clickable*>(c.get()))) break;
-        if (button)
+        if (button) {
+            if (clickListener_) clickListener_(path);
             button->Click();
-        else
+        } else
             bad("no active button at \"" + path + "\"");
     } else {
         for (const auto& [name, action] : actions_) {

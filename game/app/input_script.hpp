@@ -37,6 +37,10 @@ class InputScript {
     static InputScript FromJson(const nlohmann::json& events, const std::string& source);
 
     void AddAction(const std::string& name, Action action);
+    // Told the path of every button a "click" event pressed.
+    void SetClickListener(std::function<void(const std::string& path)> listener) {
+        clickListener_ = std::move(listener);
+    }
     // Queues an event for a later frame (used by actions).
     void Schedule(nlohmann::json event);
 
@@ -54,6 +58,7 @@ class InputScript {
     void Refuse(const nlohmann::json& event, const std::string& why) const;
     std::multimap<long long, nlohmann::json> events_;
     std::map<std::string, Action> actions_;
+    std::function<void(const std::string&)> clickListener_;
     std::string source_;
     long long frame_ = 0;
 };

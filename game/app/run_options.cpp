@@ -7,7 +7,8 @@ namespace vh {
 const char* RunOptionsUsage() {
     return "usage: vornhold [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME]\n"
            "                [--frames N] [--input FILE] [--dump FILE|-] [--screenshot FILE]\n"
-           "                [--clock YYYY-MM-DDTHH:MM[:SS] | +N(d|h|m|s) | -N(d|h|m|s)]\n";
+           "                [--clock YYYY-MM-DDTHH:MM[:SS] | +N(d|h|m|s) | -N(d|h|m|s)]\n"
+           "                [--replay FILE] [--frame-times FILE]\n";
 }
 
 std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
@@ -37,6 +38,10 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args,
             if (!value(o.inputFile)) return std::nullopt;
         } else if (a == "--dump") {
             if (!value(o.dumpFile)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replayFile)) return std::nullopt;
+        } else if (a == "--frame-times") {
+            if (!value(o.frameTimesFile)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotFile)) return std::nullopt;
         } else if (a == "--clock") {

@@ -2,6 +2,7 @@
 // Command line of the game binary:
 //   vornhold [--headless] [--data-dir DIR] [--assets DIR] [--scene NAME] [--frames N]
 //            [--input FILE] [--dump FILE|-] [--screenshot FILE] [--clock TIME]
+//            [--replay FILE] [--frame-times FILE]
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ struct RunOptions {
     std::string screenshotFile;
     // The local clock for the run: pinned at a moment or the real one shifted.
     std::optional<Clock::Setting> clock;
+    // Plays this recorded attempt (its own level, settings and save files) instead.
+    std::string replayFile;
+    // The replay was asked for from the game's screens: its end goes back to the game.
+    bool watching = false;
+    // Headless: a JSON list of frame lengths in seconds, taken in turn, instead of 1/60 s.
+    std::string frameTimesFile;
     bool help = false;
 };
 

@@ -8,6 +8,8 @@
 
 #include "engine/serial/scene_library.hpp"
 #include "game/app/input_script.hpp"
+#include "game/replay/replay.hpp"
+#include "game/workshop/my_levels.hpp"
 
 namespace vh {
 namespace {
@@ -53,7 +55,8 @@ std::optional<std::string> StartProblem(const RunOptions& options,
                                         const std::string& assetsFolder) {
     std::vector<std::string> scenes;
     if (auto problem = AssetsProblem(assetsFolder, scenes)) return problem;
-    if (!options.scene.empty() &&
+    // An own level's name is looked up in the data folder once the game runs.
+    if (!options.scene.empty() && !MyLevels::IsName(options.scene) &&
         std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end())
         return "--scene " + options.scene +
                " is not in the build; expected one of: " + Joined(scenes);
@@ -61,6 +64,16 @@ std::optional<std::string> StartProblem(const RunOptions& options,
         std::string error;
         if (!InputScript::ReadEvents(options.inputFile, error)) return "--input: " + error;
     }
+    std::string error;
+    if (!options.replayFile.empty()) {
+        auto replay = ReadReplay(options.replayFile, error);
+        if (!replay) return "--replay: " + error + "; nothing is played";
+        if (std::find(scenes.begin(), scenes.end(), replay->level) == scenes.end())
+            return "--replay: " + options.replayFile + " plays " + replay->level +
+                   ", which is not in the build; nothing is played";
+    }
+    if (!options.frameTimesFile.empty() && !ReadFrameTimes(options.frameTimesFile, error))
+        return "--frame-times: " + error;
     return std::nullopt;
 }
 

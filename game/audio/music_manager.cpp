@@ -81,7 +81,8 @@ void MusicManager::ChooseNextSong() {
         if (songs.size() == 1 || !(s.Clip == source->clip)) candidates.push_back(&s);
     // A playlist whose songs all share the loaded clip still plays one of them.
     if (candidates.empty()) candidates.push_back(&songs.front());
-    const Song& next = *candidates[Random::Below(static_cast<int>(candidates.size()))];
+    const Song& next =
+        *candidates[Random::Below(static_cast<int>(candidates.size()), Random::Stream::Ambience)];
     source->clip = next.Clip;
     songVolume = next.Volume;
     source->Play();

@@ -8,6 +8,7 @@
 #include "engine/serial/reflect.hpp"
 #include "game/camera/camera_movement.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/level/scene_search.hpp"
 
 namespace vh {
 namespace {
@@ -36,8 +37,10 @@ void BackgroundLayer::Reflect(Reflector& r) {
 }
 
 Camera* Background::LevelCamera() const {
-    LevelManager* level = LevelManager::Current();
-    return level ? level->cam.get() : nullptr;
+    // Outside a level (the workshop's field) the main camera of its own scene.
+    if (LevelManager* level = LevelManager::Current()) return level->cam.get();
+    auto cameras = FindAllWithTagInScene(gameObject().scene(), "MainCamera");
+    return cameras.empty() ? nullptr : cameras.front()->GetComponent<Camera>();
 }
 
 void Background::Start() {

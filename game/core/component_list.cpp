@@ -28,6 +28,7 @@
 #include "game/gameplay/spear_trail.hpp"
 #include "game/gameplay/thrower_lean.hpp"
 #include "game/gameplay/tutorial.hpp"
+#include "game/level/enemy_markers.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/level/level_ui.hpp"
 #include "game/level/results_reveal.hpp"
@@ -38,7 +39,9 @@
 #include "game/menus/main_menu_ui.hpp"
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/items_manager.hpp"
+#include "game/progress/level_button_motion.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/replay/bug_report.hpp"
 #include "game/services/ads_manager.hpp"
 #include "game/services/facebook_manager.hpp"
 #include "game/services/google_play_manager.hpp"
@@ -46,6 +49,8 @@
 #include "game/services/promo_codes_manager.hpp"
 #include "game/ui/automatic_grid_size.hpp"
 #include "game/ui/fps_counter.hpp"
+#include "game/workshop/workshop_editor.hpp"
+#include "game/workshop/workshop_level_info.hpp"
 
 namespace vh {
 
@@ -66,6 +71,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<ScoreIndicator>("ScoreIndicator");
     r.Add<ResultsReveal>("ResultsReveal");
     r.Add<LevelUI>("LevelUI");
+    r.Add<EnemyMarkers>("EnemyMarkers");
     LevelUI::RegisterActions();
     // Throwing and hits
     r.Add<SpearManager>("SpearManager");
@@ -78,6 +84,9 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<CoinPickup>("CoinPickup");
     r.Add<Platform>("Platform");
     r.Add<RotateObject>("RotateObject");
+    r.Add<WorkshopLevelInfo>("WorkshopLevelInfo");
+    r.Add<WorkshopEditor>("WorkshopEditor");
+    WorkshopEditor::RegisterActions();
     r.Add<ShieldGuard>("ShieldGuard");
     r.Add<Tutorial>("Tutorial");
     // Camera and scenery
@@ -88,6 +97,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     // Progress
     r.Add<ItemsManager>("ItemsManager");
     r.Add<LevelsManager>("LevelsManager");
+    r.Add<LevelButtonMotion>("LevelButtonMotion");
     // Menus
     r.Add<MainMenuManager>("MainMenuManager");
     r.Add<MainMenuUI>("MainMenuUI");
@@ -111,6 +121,7 @@ void RegisterGameComponents(ComponentRegistry& r) {
     r.Add<PromoCodesManager>("PromoCodesManager");
     // Diagnostics and layout
     r.Add<FpsCounter>("FpsCounter");
+    BugReport::RegisterActions();
     r.Add<AutomaticGridSize>("AutomaticGridSize");
 }
 

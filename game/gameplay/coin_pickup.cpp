@@ -27,7 +27,9 @@ void CoinPickup::Pickup() {
     if (pickedUp) return;
     pickedUp = true;
     LevelManager* lm = LevelManager::Current();
-    Balances::Earn({reward, 0});
+    // An own level's coins show their worth but pay nothing: a level built for coins,
+    // played again and again, would pay without end.
+    if (!lm || !lm->workshopLevel) Balances::Earn({reward, 0});
     if (auto* anim = gameObject().GetComponent<Animator>()) anim->SetBool("Pickup", true);
     if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Coin", 1);
     if (lm) {
@@ -41,7 +43,7 @@ void CoinPickup::Pickup() {
 void CoinPickup::Remember() {
     LevelManager* lm = LevelManager::Current();
     LevelsManager* levels = LevelsManager::Current();
-    if (!lm || !levels) return;
+    if (!lm || !levels || lm->workshopLevel) return;
     const std::string& name = gameObject().name;
     int number =
         name.size() > kNumberAt && std::isdigit(static_cast<unsigned char>(name[kNumberAt]))

@@ -30,7 +30,10 @@
 #include "game/menus/popup_manager.hpp"
 #include "game/progress/earned_stars.hpp"
 #include "game/progress/levels_manager.hpp"
+#include "game/replay/replay_watch.hpp"
 #include "game/services/native_share.hpp"
+#include "game/workshop/my_levels.hpp"
+#include "game/workshop/workshop_level_info.hpp"
 
 namespace vh {
 namespace {
@@ -97,8 +100,10 @@ void LevelManager::FindVariables() {
         screenshot = Require(gameplayUI->Find("Screenshot"), "GameplayUI/Screenshot");
     }
 
-    // The level's own scene is "Level_" + its number.
+    // The level's own scene is "Level_" + its number; an own level has none.
+    workshopLevel = ComponentOf<WorkshopLevelInfo>(FindInScene(scene, "WorkshopLevel"));
     std::string name = scene ? scene->name() : std::string();
+    if (workshopLevel) name = "0";
     for (size_t at; (at = name.find("Level_")) != std::string::npos;) name.erase(at, 6);
     try {
         levelNumber = std::stoi(name);
@@ -147,7 +152,11 @@ void LevelManager::Start() {
 }
 
 void LevelManager::LoadVariables() {
-    if (LevelsManager* levels = LevelsManager::Current()) {
+    if (workshopLevel) {
+        const MyLevelResult result = MyLevels::Result(gameObject().scene()->name());
+        highScore = result.bestScore;
+        completed_ = result.fewestTries > 0;
+    } else if (LevelsManager* levels = LevelsManager::Current()) {
         LevelInfo info = levels->FindLevelByNumber(levelNumber);
         highScore = info.levelHighScore;
         completed_ = info.completed;
@@ -179,7 +188,7 @@ void LevelManager::SetUpBoss() {
 Co LevelManager::LoadCoins() {
     co_await EndOfFrame();
     LevelsManager* levels = LevelsManager::Current();
-    LevelInfo* stored = levels ? levels->StoredLevel(levelNumber) : nullptr;
+    LevelInfo* stored = levels && !workshopLevel ? levels->StoredLevel(levelNumber) : nullptr;
     if (!stored) co_return;
     // A record that never had flags counts as an empty array.
     const size_t count = coins.size();
@@ -268,10 +277,18 @@ void LevelManager::RefreshNavbar() {
         label->text = std::to_string(gm->superCoins);
 }
 
+LevelInfo LevelManager::Thresholds() const {
+    if (workshopLevel)
+        return {.star1Threshold = workshopLevel->star1Threshold,
+                .star2Threshold = workshopLevel->star2Threshold,
+                .star3Threshold = workshopLevel->star3Threshold};
+    const LevelsManager* levels = LevelsManager::Current();
+    return levels ? levels->FindLevelByNumber(levelNumber) : LevelInfo{};
+}
+
 void LevelManager::GameOver() {
     if (gameOver) return;
-    LevelsManager* levels = LevelsManager::Current();
-    const LevelInfo info = levels ? levels->FindLevelByNumber(levelNumber) : LevelInfo{};
+    const LevelInfo info = Thresholds();
     const int bonus = (info.star1Threshold - tries) * 1000;
     if (bonus >= 1) {
         AddScore(bonus);
@@ -283,9 +300,38 @@ void LevelManager::GameOver() {
     if (gameplayAnim) gameplayAnim->SetBool("GameOver", true);
     if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Throw", 1);
 
+    if (score > highScore) record = true;
+    RecordResults();
+    RefreshNavbar();
+
+    const LevelsManager* levels = LevelsManager::Current();
+    const int lastLevel = levels ? levels->lastLevel : levelNumber;
+    const bool bossKilled = boss && boss->killed;
+    const bool bossBlocks = boss && (!bossKilled || levelNumber >= lastLevel);
+    if (finish)
+        ShowEndScreen(*finish, info,
+                      {tries, score, highScore, record, !bossBlocks && NextLevelPlayable()},
+                      starFull);
+    // The panel waits while the level shows how it ended.
+    if (auto* reveal = ComponentOf<ResultsReveal>(finish.get()))
+        reveal->Play(EarnedStars(tries, info), !boss || bossKilled, record);
+    // A won attempt becomes the best run, or there is one already.
+    if (GameObject* panel = finish && (!boss || bossKilled) ? finish->Find("Menu") : nullptr)
+        ReplayWatch::AddToEndScreen(*panel, levelNumber);
+    StartCoroutine(GameOverAction(0));
+    SetCameraFlag(&CameraMovement::gameOver, true);
+}
+
+void LevelManager::RecordResults() {
+    if (workshopLevel) {
+        // An own level keeps its results apart; a test play keeps none.
+        const std::string scene = gameObject().scene()->name();
+        if (scene != MyLevels::kDraft) MyLevels::RecordWin(scene, tries, score);
+        return;
+    }
+    LevelsManager* levels = LevelsManager::Current();
     const int stage = levels ? levels->FindStageIndexByNumber(levelNumber) : 0;
-    if (score > highScore) {
-        record = true;
+    if (record) {
         AddToStageScore(stage, score - highScore);
         ReportStageScore(stage);
     }
@@ -295,21 +341,15 @@ void LevelManager::GameOver() {
         const bool completes = !boss || (bossKilled && levelNumber <= lastLevel);
         RecordOutcome(*levels, {levelNumber, tries, score, record, completes});
     }
-    RefreshNavbar();
+}
 
-    const bool bossBlocks = boss && (!bossKilled || levelNumber >= lastLevel);
-    if (finish)
-        ShowEndScreen(*finish, info,
-                      {tries, score, highScore, record, !bossBlocks && NextLevelPlayable()},
-                      starFull);
-    // The panel waits while the level shows how it ended.
-    if (auto* reveal = ComponentOf<ResultsReveal>(finish.get()))
-        reveal->Play(EarnedStars(tries, info), !boss || bossKilled, record);
-    StartCoroutine(GameOverAction(0));
-    SetCameraFlag(&CameraMovement::gameOver, true);
+std::string LevelManager::MenuScene() const {
+    const Scene* scene = gameObject().scene();
+    return workshopLevel && scene && scene->name() == MyLevels::kDraft ? "Workshop" : "MainMenu";
 }
 
 bool LevelManager::NextLevelPlayable() const {
+    if (workshopLevel) return false;
     const LevelsManager* levels = LevelsManager::Current();
     const int next = levelNumber + 1;
     if (levels && next > levels->lastLevel) return false;
@@ -339,6 +379,17 @@ Co LevelManager::GameOverAction(float delay) {
     }
     co_await WaitSeconds(3);
     RequestPopup("info", "thanksForPlaying");
+    PopupManager* popups = GameManager::gm ? GameManager::gm->popup : nullptr;
+    if (!popups || !popups->mostRecentPopup) co_return;
+    // The closing message stands alone with its title; the results come back after it.
+    PopupManager::ShowTitle(*popups->mostRecentPopup, "thanksTitle");
+    GameObject* results = finish ? finish->Find("Menu") : nullptr;
+    if (!results) co_return;
+    Ref<GameObject> message = popups->mostRecentPopup;
+    Ref<GameObject> panel = results;
+    panel->SetActive(false);
+    co_await WaitUntil([message = &message] { return !*message; });
+    if (panel) panel->SetActive(true);
 }
 
 Co LevelManager::Share() {
@@ -400,6 +451,7 @@ void LevelManager::Reflect(Reflector& r) {
     r.Field("scoreText", scoreText);
     r.Field("bossScoreText", bossScoreText);
     r.Field("boss", boss);
+    r.Field("workshopLevel", workshopLevel);
     r.Field("scoreIndicator", scoreIndicator);
     r.Field("announcement", announcement);
     r.Field("coins", coins);

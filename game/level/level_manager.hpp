@@ -17,6 +17,7 @@
 #include "engine/serial/prefab_ref.hpp"
 #include "engine/ui/text.hpp"
 #include "game/localization/text_format.hpp"
+#include "game/progress/levels_manager.hpp"
 
 namespace vh {
 
@@ -24,6 +25,7 @@ class SpearManager;
 class EnemyManager;
 class Enemy;
 class CameraMovement;
+class WorkshopLevelInfo;
 
 class LevelManager : public Behaviour {
   public:
@@ -49,6 +51,7 @@ class LevelManager : public Behaviour {
     Ref<Text> scoreText;
     Ref<Text> bossScoreText;
     Ref<Enemy> boss;  // none unless this is a boss level
+    Ref<WorkshopLevelInfo> workshopLevel;  // a player's own level: results kept apart
     PrefabRef scoreIndicator;
     PrefabRef announcement;
     std::vector<Ref<GameObject>> coins;  // in name order
@@ -80,6 +83,8 @@ class LevelManager : public Behaviour {
     bool NextLevelPlayable() const;
     Co LevelAnnouncement(LocalizedString text, float destroyAfter);
     bool completed() const { return completed_; }
+    // Where the menu button goes: the workshop after a test play, else the main menu.
+    std::string MenuScene() const;
 
     void Reflect(Reflector& r) override;
 
@@ -87,6 +92,8 @@ class LevelManager : public Behaviour {
     void FindVariables();
     void LoadVariables();
     void SetUpBoss();
+    LevelInfo Thresholds() const;
+    void RecordResults();
     Co PreloadAssets();
     Co LoadCoins();
     Co TryingAgain();

@@ -66,7 +66,8 @@ void LevelUI::Options() {
 
 void LevelUI::MainMenu() {
     PlayUISFX();
-    SceneLoadingManager::LoadScene("MainMenu");
+    const LevelManager* level = LevelManager::Current();
+    SceneLoadingManager::LoadScene(level ? level->MenuScene() : "MainMenu");
 }
 
 void LevelUI::ShareScore() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/split.hpp"
+#include "engine/ui/image.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"
@@ -36,6 +37,14 @@ GameObject* Ask(PopupManager& popups, const LocalizedString& question, const cha
     if (popup)
         popups.SetUpPopup(*popup, question, yes, std::move(action), "close", {}, {}, {},
                           closesItself);
+    return popup;
+}
+
+// A question whose yes cannot be undone shows that button red.
+GameObject* MarkedDestructive(GameObject* popup) {
+    GameObject* yes = popup ? popup->Find("Placeholder/Action1") : nullptr;
+    if (auto* image = yes ? yes->GetComponent<Image>() : nullptr)
+        image->sprite = SpriteRef{"button_red"};
     return popup;
 }
 
@@ -90,7 +99,8 @@ GameObject* ConfirmPopup::Build(PopupManager& popups, const std::string& request
     else if (fields[0] == "coins")
         popup = CoinPack(popups, fields);
     else if (fields[0] == "reset")
-        popup = Ask(popups, "resetQuestion", "resetAction", [] { ProgressReset::Run(); });
+        popup = MarkedDestructive(
+            Ask(popups, "resetQuestion", "resetAction", [] { ProgressReset::Run(); }));
     if (!popup && popups.defaultPopup)
         Log::Warning("Confirmation \"" + request +
                      "\" is not a request the game knows; "

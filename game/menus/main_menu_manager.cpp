@@ -25,6 +25,9 @@ namespace {
 
 const Color kCategoryBlue = Color::Rgba255(45, 170, 250, 255);
 const Color kWhite = Color::Rgba255(255, 255, 255, 255);
+// A price the balances do not cover: greyed, still pressable (it says why it cannot buy).
+const Color kUnaffordable = Color::Rgba255(150, 150, 165, 255);
+const Color kUnaffordableText = Color::Rgba255(215, 212, 222, 255);
 constexpr const char* kSlotKeys[] = {"spearTip", "spearHandle", "spearEnd"};
 
 ItemsManager* Items() {
@@ -139,6 +142,7 @@ void MainMenuManager::SwitchCategory(const std::string& category) {
         if (!cell) break;
         const ItemInfo& item = *items[i];
         SetPartText(*cell, "Info/InfoText", std::to_string(item.strength));
+        if (Image* stat = PartImage(*cell, "Info/Icon")) stat->sprite = GetStatIcon(category);
         OnPartClick(*cell, "Info", [this, info] {
             PlayUISFX();
             OpenPopup("info", info, false);
@@ -147,6 +151,7 @@ void MainMenuManager::SwitchCategory(const std::string& category) {
             icon->sprite = item.sprite;
             icon->transform().localPosition = {item.shopPreviewOffset.x, item.shopPreviewOffset.y,
                                                0};
+            icon->transform().localScale = {item.shopPreviewScale, item.shopPreviewScale};
         }
         RefreshItemPrice(item);
     }
@@ -187,6 +192,11 @@ void MainMenuManager::RefreshItemPrice(const ItemInfo& item) {
     SetPartText(*cell, "Price/PriceText", std::to_string(super ? item.superPrice : item.price));
     if (Image* icon = PartImage(*cell, "Price/IconHolder/CoinIcon"))
         icon->sprite = super ? superCoinIcon : coinIcon;
+    const bool affordable = Balances::CanAfford(item.Cost());
+    if (Image* face = PartImage(*cell, "Price")) face->color = affordable ? kWhite : kUnaffordable;
+    if (GameObject* label = cell->Find("Price/PriceText"))
+        if (auto* text = label->GetComponent<Text>())
+            text->color = affordable ? kWhite : kUnaffordableText;
     OnPartClick(*cell, "Price", [this, &item] {
         PlayUISFX();
         BuyItem(item);
@@ -222,6 +232,13 @@ bool MainMenuManager::ItemSelected(const ItemInfo& item) const {
     return false;
 }
 
+SpriteRef MainMenuManager::GetStatIcon(const std::string& category) {
+    if (category == "1") return {"icon_stat_damage"};
+    if (category == "2") return {"icon_stat_penetration"};
+    if (category == "3") return {"icon_stat_aim"};
+    return {};
+}
+
 std::string MainMenuManager::GetInfoTextForItem(const std::string& category) {
     if (category == "1") return "statDamage";
     if (category == "2") return "statPenetration";
@@ -229,9 +246,20 @@ std::string MainMenuManager::GetInfoTextForItem(const std::string& category) {
     return "";
 }
 
+bool MainMenuManager::VideoReady() {
+    AdsManager* ads = AdsManager::ads.get();
+    return ads && ads->RewardedAdLoaded() && !ads->rewardedAds.empty();
+}
+
+// A video becomes ready at any time (the first one a second after start, the next ones
+// after each video), so the offer follows it rather than only the tab changes.
+void MainMenuManager::Update() {
+    if (watchAd && watchAd->activeSelf() != VideoReady()) RefreshBottom();
+}
+
 void MainMenuManager::RefreshBottom() {
     AdsManager* ads = AdsManager::ads.get();
-    if (ads && ads->RewardedAdLoaded() && !ads->rewardedAds.empty()) {
+    if (VideoReady()) {
         Show(watchAd.get(), true);
         const int amount = ads->rewardedAds[size_t(Random::Below(int(ads->rewardedAds.size())))];
         if (watchAd) {
@@ -255,6 +283,8 @@ void MainMenuManager::RefreshNavbar() {
     if (!mainMenuUI || !gm) return;
     SetPartText(*mainMenuUI, "NavBar/Coins/CoinsText", std::to_string(gm->coins));
     SetPartText(*mainMenuUI, "NavBar/SuperCoins/SuperCoinsText", std::to_string(gm->superCoins));
+    // What the balances now cover shows on the prices at once.
+    for (const ItemInfo* item : GetCategoryItems(currentCategory)) RefreshItemPrice(*item);
 }
 
 void MainMenuManager::RefreshPreview() {

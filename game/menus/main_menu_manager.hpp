@@ -7,8 +7,10 @@
 //
 // The shop shows one category at a time ("1" tips, "2" handles, "3" ends) in cells made
 // once from `itemPrefab` and reused; a cell shows "Info/InfoText" (the strength),
-// "Preview/PreviewIcon", and either "Price" (with "PriceText" and "IconHolder/CoinIcon")
-// while the item is for sale or "Select" (with "SelectText") once it is owned.
+// "Info/Icon" (the stat's icon), "Preview/PreviewIcon" (scaled by the item's
+// shopPreviewScale inside the clipping "Preview"), and either "Price" (with "PriceText"
+// and "IconHolder/CoinIcon", greyed while the balances do not cover it) while the item is
+// for sale or "Select" (with "SelectText") once it is owned.
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ class MainMenuManager : public Behaviour {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void FindVariables();
     Co LoadVariables();
 
@@ -57,8 +60,13 @@ class MainMenuManager : public Behaviour {
     bool ItemSelected(const ItemInfo& item) const;
     // The key of the category's stat text, the message of its cells' info button.
     static std::string GetInfoTextForItem(const std::string& category);
+    // The icon of the category's stat on its cells' info button.
+    static SpriteRef GetStatIcon(const std::string& category);
 
+    // The video offer shows whenever a video is ready, with an amount drawn each time it
+    // appears; the rate button always.
     void RefreshBottom();
+    static bool VideoReady();
     void RefreshNavbar();
     void RefreshPreview();
     void PlayUISFX();

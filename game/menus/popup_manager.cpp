@@ -119,6 +119,13 @@ void PopupManager::SetUpPopup(GameObject& popup, const LocalizedString& desc,
     button("Action3", act3, std::move(act3_d), !twoButtons);
 }
 
+void PopupManager::ShowTitle(GameObject& popup, const LocalizedString& title) {
+    GameObject* ribbon = FindPart(popup, "Placeholder/Ribbon");
+    if (!ribbon) return;
+    ribbon->SetActive(true);
+    SetPartLocalized(*ribbon, "Text", title);
+}
+
 void PopupManager::ClosePopup(GameObject* popup) {
     PlayUISFX();
     Prune();

@@ -53,6 +53,9 @@ class PopupManager : public Behaviour {
     void SetUpPopup(GameObject& popup, const LocalizedString& desc, const LocalizedString& act1,
                     ActionDelegate act1_d, const LocalizedString& act2, ActionDelegate act2_d,
                     const LocalizedString& act3, ActionDelegate act3_d, bool forceShow);
+    // Puts a title (a key of the language table) on the ribbon of a generic popup, which
+    // has none otherwise.
+    static void ShowTitle(GameObject& popup, const LocalizedString& title);
     // Closes that popup, or the first of the list when none is given or it is gone.
     void ClosePopup(GameObject* popup = nullptr);
     void ShowNext();

@@ -25,8 +25,9 @@ struct ItemInfo {
     Vec2 shopPreviewOffset;
     int strength = 0;
     std::string extra;
-    int price = 0;       // coins; 0 or less: owned from the start
-    int superPrice = 0;  // 1 or more: paid in super coins instead of `price`
+    int price = 0;               // coins; 0 or less: owned from the start
+    int superPrice = 0;          // 1 or more: paid in super coins instead of `price`
+    float shopPreviewScale = 1;  // long thin parts are shown close up in their shop card
 
     Balances::Amount Cost() const {
         return superPrice >= 1 ? Balances::Amount{0, superPrice}
@@ -37,6 +38,7 @@ struct ItemInfo {
         r.Field("name", name);
         r.Field("sprite", sprite);
         r.Field("shopPreviewOffset", shopPreviewOffset);
+        r.Field("shopPreviewScale", shopPreviewScale);
         r.Field("strength", strength);
         r.Field("extra", extra);
         r.Field("price", price);

@@ -19,6 +19,9 @@
 #include "game/core/scene_loading_manager.hpp"
 #include "game/localization/localized_text.hpp"
 #include "game/progress/level_button.hpp"
+#include "game/progress/level_button_motion.hpp"
+#include "game/replay/replay_watch.hpp"
+#include "game/workshop/my_levels_list.hpp"
 
 namespace vh {
 namespace {
@@ -143,6 +146,7 @@ void LevelsManager::SpawnLevels() {
         for (size_t j = 0; j < stages[i].levels.size(); ++j)
             SpawnLevel(*holder, static_cast<int>(i), static_cast<int>(j));
     }
+    SpawnMyLevels(*this);
     FitHeightToGrid(*stageParent);
 }
 
@@ -165,12 +169,20 @@ void LevelsManager::SpawnLevel(GameObject& holder, int stage, int level) {
         Log::Info("Level selection: level " + std::to_string(n) + " is open but " + SceneOf(n) +
                   " is not in this build; shown locked");
     auto* press = button->GetComponent<Button>();
+    Ref<LevelButtonMotion> motion = button->GetComponent<LevelButtonMotion>();
     if (shown) {
         ShowOpenLevel(*button, info, starFull);
+        // The one open level not won yet is the next to play.
+        if (motion) motion->pulsing = !info.completed;
         if (press) press->AddListener([this, n] { OpenLevel(n); });
+        if (info.completed) ReplayWatch::AddToLevelCell(*button, n);
     } else {
-        ShowLockedLevel(*button);
-        if (press) press->AddListener([this] { PlayUISFX(); });
+        ShowLockedLevel(*button, n);
+        if (press)
+            press->AddListener([this, motion] {
+                PlayUISFX();
+                if (motion) motion->Shake();
+            });
     }
 }
 

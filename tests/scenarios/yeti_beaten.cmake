@@ -1,7 +1,7 @@
 # The yeti of level 60 guards his front first: a flat throw sticks in his shield, and from
 # then on lobs and flat throws take turns, four hits in all. He breaks up, the level is won
 # in five tries and marked completed, which only a level up to the last one open is; and
-# the closing message follows.
+# the closing message follows, titled, the results hidden behind it.
 include(${CMAKE_CURRENT_LIST_DIR}/support/scenario_support.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/support/object_support.cmake)
 file(REMOVE_RECURSE ${WORK})
@@ -32,3 +32,11 @@ string(FIND "${json}" "Thanks for playing!" closing)
 if(closing EQUAL -1)
     message(FATAL_ERROR "no closing message after the last level")
 endif()
+string(FIND "${json}" "WELL DONE!" title)
+if(title EQUAL -1)
+    message(FATAL_ERROR "the closing message has no title on its ribbon")
+endif()
+# It stands alone: the results wait behind it, hidden.
+object_json(results ${dump} "LevelManager/GameplayUI/Finish/Menu")
+string(JSON shown GET "${results}" active)
+expect_eq("${shown}" "OFF" "results under the closing message shown")

@@ -17,6 +17,7 @@
 #include "engine/serial/scene_library.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "game/app/input_script.hpp"
+#include "game/workshop/workshop_scene_source.hpp"
 #include "tools/levelcheck/parsed_scene_cache.hpp"
 
 namespace vh {
@@ -60,7 +61,8 @@ class LevelSession {
     AnimationSystem animation_{world_};
     NullRenderer nullRenderer_;
     SceneLibrary library_;
-    ParsedSceneCache scenes_{library_};
+    WorkshopSceneSource ownLevels_{library_};  // and the player's own levels
+    ParsedSceneCache scenes_{ownLevels_};
     InputScript script_;
     long long frame_ = 0;
     long long loadFrame_ = 0;

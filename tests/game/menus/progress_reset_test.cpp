@@ -5,6 +5,7 @@
 
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/image.hpp"
 #include "game/audio/music_manager.hpp"
 #include "game/core/balances.hpp"
 #include "game/progress/items_manager.hpp"
@@ -40,7 +41,10 @@ TEST_F(ProgressResetTest, ClearsTheProgressKeepsTheSettingsAndStartsTheShellAgai
     std::ofstream(folder / "LevelsData.os") << "results";
 
     popups().Popup("confirm", "reset", true);
-    Click("confirm(0)", "Placeholder/Action1");  // "Reset"
+    GameObject* wipe = popups().mostRecentPopup->Find("Placeholder/Action1");
+    ASSERT_NE(wipe, nullptr);
+    EXPECT_EQ(wipe->GetComponent<Image>()->sprite.assetName, "button_red");  // it cannot be undone
+    Click("confirm(0)", "Placeholder/Action1");                              // "Reset"
     EXPECT_FALSE(std::filesystem::exists(folder / "LevelsData.os"));
     EXPECT_FALSE(std::filesystem::exists(folder / "ItemsData.os"));
     for (int i = 0; i < 900; ++i) {

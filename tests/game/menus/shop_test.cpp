@@ -57,6 +57,11 @@ class ShopTest : public PopupTest {
         for (const auto& c : menu().itemsHolder->children()) shown += c->activeSelf();
         return shown;
     }
+    // The price button shows at full colour.
+    bool Affordable(int cell) {
+        return Cell(cell).Find("Price")->GetComponent<Image>()->color ==
+               Color::Rgba255(255, 255, 255);
+    }
     void Balances(int coins, int superCoins) {
         gm().coins = coins;
         gm().superCoins = superCoins;
@@ -67,8 +72,13 @@ TEST_F(ShopTest, EachCategoryShowsItsItemsInTheSameCells) {
     EXPECT_EQ(menu().currentCategory, "1");
     EXPECT_EQ(ShownCells(), 4);
     EXPECT_EQ(CellText(1, "Info/InfoText"), "2");  // the fork's strength
+    auto statIcon = [&] {
+        return Cell(1).Find("Info/Icon")->GetComponent<Image>()->sprite.assetName;
+    };
+    EXPECT_EQ(statIcon(), "icon_stat_damage");
     menu().SwitchCategory("2");
     EXPECT_EQ(ShownCells(), 3);
+    EXPECT_EQ(statIcon(), "icon_stat_penetration");
     EXPECT_EQ(Cell(1).Find("Preview/PreviewIcon")->GetComponent<Image>()->sprite.assetName,
               "spear_handle_oak");
     menu().SwitchCategory("1");
@@ -91,6 +101,17 @@ TEST_F(ShopTest, APriceShowsItsCurrencyAndFreePartsAreOwned) {
     EXPECT_EQ(CellText(3, "Price/PriceText"), "5");
     EXPECT_EQ(Cell(3).Find("Price/IconHolder/CoinIcon")->GetComponent<Image>()->sprite.assetName,
               "super_coin_large");
+}
+
+TEST_F(ShopTest, APriceIsGreyedWhileTheBalancesDoNotCoverIt) {
+    Balances(149, 5);
+    menu().RefreshNavbar();  // as every change of a balance does
+    EXPECT_FALSE(Affordable(1));
+    EXPECT_TRUE(Affordable(3));  // five super coins
+    Balances(150, 4);
+    menu().RefreshNavbar();
+    EXPECT_TRUE(Affordable(1));
+    EXPECT_FALSE(Affordable(3));
 }
 
 TEST_F(ShopTest, BuyingWithCoinsAsksThenPaysOwnsAndSelects) {
@@ -143,6 +164,8 @@ TEST_F(ShopTest, TooFewCoinsOrSuperCoinsOfferTheMatchingPopupOnTop) {
                    Case{3, "Not enough super coins!", "superCoins(1)"}}) {
         SCOPED_TRACE(c.message);
         Balances(100, 4);
+        menu().RefreshNavbar();
+        EXPECT_FALSE(Affordable(c.cell));  // greyed, and still pressable
         Buy(c.cell);
         EXPECT_EQ(TextOf("info(0)", "Placeholder/Description"), c.message);
         Click("info(0)", "Placeholder/Action1");  // "Get coins"
@@ -235,6 +258,20 @@ TEST_F(ShopTest, TheBottomBarOffersAVideoForCoinsOnlyWhileOneIsReady) {
     t.Frames(3);
     EXPECT_EQ(gm().coins, amount);
     EXPECT_EQ(gm().superCoins, 0);
+}
+
+// The stand-in's first video is ready a second after start, after the menu drew its bar,
+// and the next ones after each video: the offer comes and goes with it on its own.
+TEST_F(ShopTest, TheVideoOfferComesAndGoesWithAVideoBeingReady) {
+    services->videos.ready = false;
+    t.Frames(1);
+    EXPECT_FALSE(menu().watchAd->activeSelf());
+    services->videos.ready = true;
+    t.Frames(1);
+    EXPECT_TRUE(menu().watchAd->activeSelf());
+    services->videos.ready = false;  // watched
+    t.Frames(1);
+    EXPECT_FALSE(menu().watchAd->activeSelf());
 }
 
 // What code wrote on screen (a cell's button, a stage's title, the video offer, open

@@ -2,10 +2,12 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/audio/music_manager.hpp"
 #include "game/audio/sound_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
+#include "game/progress/level_button_motion.hpp"
 #include "tests/game/gameplay/gameplay_fixture.hpp"
 
 namespace vh::test {
@@ -140,6 +142,32 @@ TEST_F(LevelSelectionTest, AnOpenLevelPlaysTheClickSwitchesTheMusicAndLoads) {
     EXPECT_EQ(music->currentArrayName, "Stage1");
     EXPECT_TRUE(t.LogContains("no scene Level_6 in the build"));
     EXPECT_EQ(SceneLoadingManager::newSceneName, "");
+}
+
+// A locked level shows its number; pressed, it shakes with the click and comes back to
+// rest exactly. The next level to play breathes; the others stand still.
+TEST_F(LevelSelectionTest, ALockedLevelShakesWhenPressedAndTheNextLevelPulses) {
+    Complete(1, 2);
+    Complete(2, 1);  // not in the build, but won: shown open
+    Spawn();
+    ASSERT_FALSE(Open(4));
+    EXPECT_EQ(Button(4).Find("LockedIcon/Number")->GetComponent<Text>()->text, "4");
+    auto pulsing = [&](int n) { return Button(n).GetComponent<LevelButtonMotion>()->pulsing; };
+    EXPECT_TRUE(pulsing(3));
+    for (int n : {1, 2, 4}) EXPECT_FALSE(pulsing(n)) << n;
+    t.Frames(30);
+    EXPECT_GT(Button(3).transform.localScale.x, 1.01f);
+    EXPECT_EQ(Button(1).transform.localScale.x, 1);
+
+    RectTransform* icon = Button(4).Find("LockedIcon")->GetComponent<RectTransform>();
+    Press(4);
+    EXPECT_TRUE(t.LogContains("Sound not found: UISFX"));
+    t.Frames(3);
+    EXPECT_GT(std::abs(icon->anchoredPosition.x), 2);
+    t.Frames(60);
+    EXPECT_EQ(icon->anchoredPosition.x, 0);
+    Press(3);  // an open level does not shake
+    EXPECT_FALSE(Button(3).GetComponent<LevelButtonMotion>()->Shaking());
 }
 
 }  // namespace

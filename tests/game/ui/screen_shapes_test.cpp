@@ -1,15 +1,19 @@
 // The game's screens at 4:3, 16:9 and 19.5:9: the main menu with its level selection and
 // shop, every popup, and a level's pause and end screens stay on the screen, and a tab's
-// window and the end screen's results keep clear of the bars along the top.
+// window, every popup and the end screen's results keep clear of the bars along the top;
+// no button's caption runs into its icon.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/anim/animator.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas_walk.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"
 #include "game/menus/main_menu_manager.hpp"
@@ -62,6 +66,21 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
                 << screen << ": " << g->gameObject().Path() << " drawn over " << r.x << ", " << r.y
                 << " .. " << r.right() << ", " << r.bottom();
         }
+        ExpectCaptionsClearOfIcons(root, screen);
+    }
+    // A button's caption keeps clear of its icon, so a long word never runs into it.
+    void ExpectCaptionsClearOfIcons(GameObject& root, const std::string& screen) {
+        std::vector<Button*> buttons;
+        root.GetComponentsInChildren(buttons);
+        for (Button* b : buttons)
+            for (const auto& icon : b->gameObject().children()) {
+                if (!icon->GetComponent<Image>() || !icon->name.ends_with("Icon")) continue;
+                for (const auto& caption : b->gameObject().children()) {
+                    if (!caption->GetComponent<Text>() || !caption->activeSelf()) continue;
+                    EXPECT_TRUE(Apart(DrawnRect(*icon), DrawnRect(*caption)))
+                        << screen << ": " << caption->Path() << " runs into " << icon->name;
+                }
+            }
     }
     void ExpectApart(GameObject& root, const std::vector<const char*>& these,
                      const std::vector<const char*>& those) {
@@ -72,6 +91,24 @@ class ScreenShapesTest : public ::testing::TestWithParam<Shape> {
                 ASSERT_TRUE(oa && ob) << a << " / " << b;
                 EXPECT_TRUE(Apart(DrawnRect(*oa), DrawnRect(*ob))) << a << " overlaps " << b;
             }
+    }
+
+    // Every graphic of a popup but its shade keeps clear of the bar's parts under `ui`.
+    void ExpectClearOf(GameObject& popup, GameObject& ui, const std::vector<const char*>& bar,
+                       const std::string& kind) {
+        std::vector<Graphic*> graphics;
+        popup.GetComponentsInChildren(graphics);
+        for (const char* part : bar) {
+            GameObject* barPart = ui.Find(part);
+            ASSERT_NE(barPart, nullptr) << part;
+            const UiRect barRect = DrawnRect(*barPart);
+            for (Graphic* g : graphics) {
+                GameObject& o = g->gameObject();
+                if (o.name == "Shade" && o.parent() == &popup) continue;
+                EXPECT_TRUE(Apart(DrawnRect(o), barRect))
+                    << kind << ": " << o.Path() << " covers " << part;
+            }
+        }
     }
 
     std::unique_ptr<GameSession> session;
@@ -104,7 +141,16 @@ TEST_P(ScreenShapesTest, MenusPopupsAndTheLevelsScreensStayOnTheScreen) {
     for (const char* kind : {"info", "rate", "quit", "options", "language", "credits", "coins",
                              "superCoins", "promo", "daily", "shopItem"}) {
         popups.Popup(kind, "thanksForPlaying", true);
-        Frames(30);
+        ASSERT_TRUE(popups.mostRecentPopup) << kind;
+        // The closing message's ribbon too.
+        if (std::string(kind) == "info")
+            PopupManager::ShowTitle(*popups.mostRecentPopup, "thanksTitle");
+        // Clear of the bar all through its opening, overshoot included.
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames(1);
+            ExpectClearOf(*popups.mostRecentPopup, ui, topBar,
+                          std::string(kind) + " at frame " + std::to_string(frame));
+        }
         ExpectOnScreen(canvas, kind);
         while (!popups.popupList.empty()) popups.ClosePopup();
         Frames(1);

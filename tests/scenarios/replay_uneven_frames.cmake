@@ -1,0 +1,63 @@
+# Level_2 played with frames of uneven length (a recorded mix of 45 to 144 fps, as a window
+# gives them) is recorded; its replay, played headless at 1/60 s until the level starts,
+# ends in the same level state: the same score, tries, killed enemies, collected coins and
+# every object of the level. The replay writes nothing into the data folder it is given.
+include(${CMAKE_CURRENT_LIST_DIR}/support/scenario_support.cmake)
+file(REMOVE_RECURSE ${WORK})
+set(played ${WORK}/played.json)
+set(replayed ${WORK}/replayed.json)
+run_game(${played} ${WORK}/data --scene Level_2 --frames 2700
+         --frame-times ${SOURCE}/data/replay/uneven_frames.json
+         --input ${SOURCE}/data/replay/level2_throws.json)
+set(recording ${WORK}/data/replays/recent-1.replay)
+if(NOT EXISTS ${recording} OR NOT EXISTS ${WORK}/data/replays/Level_2.best.replay)
+    message(FATAL_ERROR "the attempt was not kept as the latest and the best run")
+endif()
+run_game(${replayed} ${WORK}/untouched --replay ${recording})
+file(GLOB written ${WORK}/untouched/*)
+expect_eq("${written}" "" "files the replay wrote into --data-dir")
+
+# The level scene and the application-wide object of each dump, by name.
+function(scene_named out dump name)
+    file(READ ${dump} json)
+    string(JSON count LENGTH "${json}" scenes)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+        string(JSON scene_name GET "${json}" scenes ${i} name)
+        if(scene_name STREQUAL name)
+            string(JSON scene GET "${json}" scenes ${i})
+            set(${out} "${scene}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    message(FATAL_ERROR "${dump} has no scene ${name}")
+endfunction()
+
+foreach(dump ${played} ${replayed})
+    find_component(level ${dump} LevelManager)
+    dump_get(score ${dump} ${level} score)
+    dump_get(tries ${dump} ${level} tries)
+    find_component(gm ${dump} GameManager)
+    dump_get(coins ${dump} ${gm} coins)
+    file(READ ${dump} json)
+    string(REGEX MATCHALL "\"killed\": true" killed "${json}")
+    list(LENGTH killed killed)
+    list(APPEND outcomes "${score}/${tries}/${killed}/${coins}")
+endforeach()
+list(GET outcomes 0 original)
+list(GET outcomes 1 replay)
+expect_eq("${original}" "1300/4/2/40" "played score/tries/killed/coins")
+expect_eq("${replay}" "${original}" "replayed score/tries/killed/coins")
+
+scene_named(played_level ${played} Level_2)
+scene_named(replayed_level ${replayed} Level_2)
+if(NOT played_level STREQUAL replayed_level)
+    file(WRITE ${WORK}/played_level.json "${played_level}")
+    file(WRITE ${WORK}/replayed_level.json "${replayed_level}")
+    message(FATAL_ERROR "the replayed level differs from the played one; see ${WORK}/*_level.json")
+endif()
+
+file(READ ${replayed} json)
+if(NOT json MATCHES "Replay of Level_2 ended as recorded: score 1300, 4 tries, completed")
+    message(FATAL_ERROR "the replay did not report that it ended as recorded")
+endif()

@@ -1,0 +1,56 @@
+# The workshop end to end, by input scripts: build a small level (a crate, two goblins, a
+# coin on the ground), test-play and win it, come back to the editor, prove it and export
+# its code; then in a fresh data folder import the code, find it under "My levels", play
+# and win it. Its results are its own: no stage score.
+include(${CMAKE_CURRENT_LIST_DIR}/support/scenario_support.cmake)
+file(REMOVE_RECURSE ${WORK})
+set(build ${SOURCE}/scenarios/workshop_build.json)
+
+# The test play, just after the winning throw.
+run_game(${WORK}/played.json ${WORK}/maker-1 --frames 1150 --input ${build})
+dump_get(scene ${WORK}/played.json scenes 0 name)
+expect_eq("${scene}" "MyLevel_draft" "scene of the test play")
+find_component(level ${WORK}/played.json LevelManager)
+dump_get(over ${WORK}/played.json ${level} gameOver)
+dump_get(tries ${WORK}/played.json ${level} tries)
+expect_eq("${over}/${tries}" "ON/1" "test play won in one throw")
+
+# Back in the editor with the same level, proven, its code shown.
+run_game(${WORK}/made.json ${WORK}/maker-2 --frames 1560 --input ${build})
+dump_get(scene ${WORK}/made.json scenes 0 name)
+expect_eq("${scene}" "Workshop" "back in the workshop")
+file(READ ${WORK}/made.json made)
+string(REGEX MATCH "Workshop: share code (VH-[A-Za-z0-9_-]+)" found "${made}")
+if(NOT found)
+    message(FATAL_ERROR "no share code in the log")
+endif()
+set(code ${CMAKE_MATCH_1})
+string(LENGTH "${code}" length)
+if(length GREATER_EQUAL 2000)
+    message(FATAL_ERROR "the code is ${length} characters long")
+endif()
+if(NOT EXISTS ${WORK}/maker-2/workshop/MyLevel_1.json)
+    message(FATAL_ERROR "the proven level was not saved")
+endif()
+file(READ ${WORK}/maker-2/workshop/MyLevel_1.json saved)
+string(FIND "${saved}" "\"star3Threshold\":1" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "the saved level lacks the proof's thresholds:\n${saved}")
+endif()
+
+# A fresh player imports it, and plays it from the level selection.
+file(READ ${SOURCE}/scenarios/workshop_import.json.in script)
+string(REPLACE "@CODE@" "${code}" script "${script}")
+file(WRITE ${WORK}/import.json "${script}")
+run_game(${WORK}/imported.json ${WORK}/player --frames 1400 --input ${WORK}/import.json)
+dump_get(scene ${WORK}/imported.json scenes 0 name)
+expect_eq("${scene}" "MyLevel_1" "the imported level, played from My levels")
+find_component(level ${WORK}/imported.json LevelManager)
+dump_get(over ${WORK}/imported.json ${level} gameOver)
+dump_get(tries ${WORK}/imported.json ${level} tries)
+expect_eq("${over}/${tries}" "ON/1" "imported level won")
+dump_get(fewest ${WORK}/imported.json prefs MyLevel_1.FewestTries)
+expect_eq("${fewest}" "1" "own result")
+file(READ ${WORK}/imported.json imported)
+string(FIND "${imported}" "\"Stage0Score\"" at)
+expect_eq("${at}" "-1" "no stage score for an own level")
