@@ -176,7 +176,7 @@ void SdlFrontEnd::ApplyDisplaySettings() {
 }
 
 void SdlFrontEnd::Present(World&) {
-    drawer_->Flush();
+    drawer_->Present();
     if (!window_) return;
     ApplyDisplaySettings();
     if (frame_) {
