@@ -2,8 +2,13 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/input.hpp"
+#include "engine/ui/canvas_painter.hpp"
 
 namespace vh {
+
+NullFrontEnd::NullFrontEnd() {
+    renderer_.AddPainter(&PaintCanvases);
+}
 
 bool NullFrontEnd::PumpEvents(Input& input) {
     input.screenWidth = renderer_.Width();

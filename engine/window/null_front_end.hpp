@@ -6,8 +6,9 @@ namespace vh {
 
 class NullFrontEnd : public FrontEnd {
   public:
+    NullFrontEnd();
     bool PumpEvents(Input& input) override;
-    void Present(World&) override {}
+    void Present(World&) override { renderer_.Present(); }
     bool SaveScreenshot(const std::string& file) override;
     void Resize(int width, int height) override { renderer_.SetSize(width, height); }
     Renderer& renderer() override { return renderer_; }

@@ -5,6 +5,7 @@
 #include "engine/window/png_file.hpp"
 #include "engine/window/null_front_end.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/canvas_painter.hpp"
 
 namespace vh {
 
@@ -30,6 +31,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::OpenWindow(int width, int height) {
         return fe;
     }
     fe->drawer_.emplace(fe->renderer_);
+    fe->drawer_->AddPainter(&PaintCanvases);
     fe->KeepFrameSized();
     // Only a window opens the browser; headless and offscreen runs just log the address.
     Application::SetUrlOpener([](const std::string& address) {
@@ -49,6 +51,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Offscreen(int width, int height) {
         return fe;
     }
     fe->drawer_.emplace(fe->renderer_);
+    fe->drawer_->AddPainter(&PaintCanvases);
     fe->offscreenWidth_ = width;
     fe->offscreenHeight_ = height;
     fe->KeepFrameSized();
@@ -183,7 +186,7 @@ void SdlFrontEnd::ApplyDisplaySettings() {
 }
 
 void SdlFrontEnd::Present(World&) {
-    drawer_->Flush();
+    drawer_->Present();
     if (!window_) return;
     ApplyDisplaySettings();
     if (frame_) {

@@ -1,4 +1,4 @@
-#include "engine/render/rotated_sprite_cache.hpp"
+#include "engine/render/sprite_copy_cache.hpp"
 
 #include <cmath>
 #include <cstring>
@@ -48,15 +48,18 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
-bool RotatedSpriteCache::Key::operator==(const Key& o) const {
+bool SpriteCopyCache::Key::operator==(const Key& o) const {
     return texture == o.texture && SameBits(src, o.src) && width == o.width && height == o.height &&
-           SameBits(angle, o.angle) && SameBits(centre, o.centre) && flip == o.flip;
+           SameBits(angle, o.angle) && SameBits(centre, o.centre) && flip == o.flip &&
+           SameBits(mod, o.mod);
 }
 
-size_t RotatedSpriteCache::KeyHash::operator()(const Key& k) const {
+size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.texture);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-    for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.width, k.height, int(k.flip)})
+    Uint32 mod = 0;
+    std::memcpy(&mod, &k.mod, sizeof mod);
+    for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.width, k.height, int(k.flip), int(mod)})
         mix(size_t(v));
     mix(std::hash<double>()(k.angle));
     mix(std::hash<float>()(k.centre.x));
@@ -64,34 +67,65 @@ size_t RotatedSpriteCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-RotatedSpriteCache::~RotatedSpriteCache() {
+SpriteCopyCache::~SpriteCopyCache() {
     for (auto& [key, turned] : turned_)
         if (turned.texture) SDL_DestroyTexture(turned.texture);
 }
 
-void RotatedSpriteCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double angle,
-                              SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod) {
+void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double angle,
+                           SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod,
+                           SDL_BlendMode blend) {
     // SDL works with the copy's corner and size cut to whole pixels.
-    Key key{texture, src, int(dst.w), int(dst.h), angle, centre, flip};
+    // Unturned, the centre changes nothing (it moves with the camera for tiles).
+    Key key{texture, src, int(dst.w), int(dst.h), angle, angle == 0 ? SDL_FPoint{} : centre,
+            flip,    mod};
     auto [it, added] = turned_.try_emplace(key);
     Turned& turned = it->second;
     // Turned textures without alpha take another path in SDL; they are drawn as they come.
     if (!added && !turned.texture && HasAlpha(texture)) Make(key, turned);
     turned.lastUsed = frame_;
     if (!turned.texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(texture, mod.a);
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, &centre, flip);
         return;
     }
-    SDL_SetTextureColorMod(turned.texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(turned.texture, mod.a);
-    SDL_Rect at{int(dst.x) + turned.box.x, int(dst.y) + turned.box.y, turned.box.w, turned.box.h};
-    SDL_RenderCopy(renderer_, turned.texture, nullptr, &at);
+    const int x = int(dst.x) + turned.box.x, y = int(dst.y) + turned.box.y;
+    for (const Band& band : turned.bands) {
+        if (band.rows == Rows::Clear) continue;
+        const bool copy = blend == SDL_BLENDMODE_NONE || band.rows == Rows::Opaque;
+        SDL_SetTextureBlendMode(turned.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect part{0, band.y, turned.box.w, band.h};
+        const SDL_Rect at{x, y + band.y, turned.box.w, band.h};
+        SDL_RenderCopy(renderer_, turned.texture, &part, &at);
+    }
 }
 
-void RotatedSpriteCache::Make(const Key& key, Turned& turned) {
+std::vector<SpriteCopyCache::Band> SpriteCopyCache::ReadBands(int width, int height) {
+    std::vector<Uint32> pixels(size_t(width) * size_t(height));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             width * 4) != 0)
+        return {{0, height, Rows::Mixed}};
+    std::vector<Band> bands;
+    for (int y = 0; y < height; ++y) {
+        const Uint32* row = &pixels[size_t(y) * size_t(width)];
+        bool clear = true, opaque = true;
+        for (int x = 0; x < width && (clear || opaque); ++x) {
+            const Uint32 alpha = row[x] >> 24;
+            clear = clear && alpha == 0;
+            opaque = opaque && alpha == 0xFF;
+        }
+        const Rows rows = clear ? Rows::Clear : opaque ? Rows::Opaque : Rows::Mixed;
+        if (!bands.empty() && bands.back().rows == rows)
+            ++bands.back().h;
+        else
+            bands.push_back({y, 1, rows});
+    }
+    return bands;
+}
+
+void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     SDL_Rect box = TurnedBox(key.width, key.height, key.angle, key.centre);
     if (box.w <= 0 || box.h <= 0) return;
     // SDL turns into ARGB8888; a target of that format holds its pixels unchanged.
@@ -110,23 +144,23 @@ void RotatedSpriteCache::Make(const Key& key, Turned& turned) {
     SDL_RenderClear(renderer_);
     // Without blending onto a clear target, SDL leaves its turned pixels as they are.
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(key.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(key.texture, 255);
+    SDL_SetTextureColorMod(key.texture, key.mod.r, key.mod.g, key.mod.b);
+    SDL_SetTextureAlphaMod(key.texture, key.mod.a);
     SDL_FRect at{float(-box.x), float(-box.y), float(key.width), float(key.height)};
     SDL_RenderCopyExF(renderer_, key.texture, &key.src, &at, key.angle, &key.centre, key.flip);
+    turned.bands = ReadBands(box.w, box.h);
 
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     turned.texture = made;
     turned.box = box;
 }
 
-void RotatedSpriteCache::EndFrame() {
+void SpriteCopyCache::EndFrame() {
     std::erase_if(turned_, [&](auto& entry) {
         const Turned& t = entry.second;
-        // A turn drawn once waits one frame to be drawn again; a made one lasts longer.
+        // A copy drawn once waits one frame to be drawn again; a made one lasts longer.
         if (frame_ - t.lastUsed <= (t.texture ? kKeepFrames : 0)) return false;
         if (t.texture) SDL_DestroyTexture(t.texture);
         return true;
@@ -134,7 +168,7 @@ void RotatedSpriteCache::EndFrame() {
     ++frame_;
 }
 
-void RotatedSpriteCache::Forget(SDL_Texture* texture) {
+void SpriteCopyCache::Forget(SDL_Texture* texture) {
     std::erase_if(turned_, [&](auto& entry) {
         if (entry.first.texture != texture) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);

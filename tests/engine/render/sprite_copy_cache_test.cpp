@@ -1,7 +1,10 @@
-#include "engine/render/rotated_sprite_cache.hpp"
+#include "engine/render/sprite_copy_cache.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "tests/engine/render/offscreen_target.hpp"
@@ -32,6 +35,16 @@ std::vector<Uint32> Pixels(test::OffscreenTarget& picture) {
     return out;
 }
 
+// The largest difference of one channel between two pictures.
+int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int largest = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (int shift : {0, 8, 16, 24})
+            largest =
+                std::max(largest, std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)));
+    return largest;
+}
+
 // A sprite with soft edges: every colour and alpha changes across it.
 SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -46,7 +59,9 @@ SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
     return t;
 }
 
-TEST(RotatedSpriteCache, ACachedTurnGivesTheSamePixelsAsSdlsOwnTurnedCopy) {
+// Turned copies come out the same. Tinted or faded ones are tinted as they are made, and
+// unturned ones blend through SDL's unscaled blitter: both round a little differently.
+TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
     struct Case {
         double angle;
         SDL_Rect src;
@@ -71,6 +86,10 @@ TEST(RotatedSpriteCache, ACachedTurnGivesTheSamePixelsAsSdlsOwnTurnedCopy) {
         {7, {0, 0, 40, 24}, {100, 100, 200, 120}, {100, 60}, SDL_FLIP_NONE, {255, 255, 255, 90}},
         // A quarter turn where SDL's trigonometry alone would give the wrong box.
         {90, {20, 4, 1, 16}, {80, 80, 1, 16}, {0.5f, 8}, SDL_FLIP_NONE, plain},
+        // Unturned, scaled up and down.
+        {0, {0, 0, 40, 24}, {20, 30, 80, 48}, {40, 24}, SDL_FLIP_NONE, plain},
+        {0, {0, 0, 40, 24}, {20, 30, 30, 17}, {15, 8.5f}, SDL_FLIP_HORIZONTAL, plain},
+        {0, {0, 0, 40, 24}, {20, 30, 80, 48}, {40, 24}, SDL_FLIP_NONE, {255, 255, 255, 90}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("angle " + std::to_string(c.angle));
@@ -84,12 +103,16 @@ TEST(RotatedSpriteCache, ACachedTurnGivesTheSamePixelsAsSdlsOwnTurnedCopy) {
         SDL_SetTextureAlphaMod(a, c.mod.a);
         SDL_RenderCopyExF(direct.renderer(), a, &c.src, &c.dst, c.angle, &c.centre, c.flip);
         {
-            RotatedSpriteCache cache(cached.renderer());
+            SpriteCopyCache cache(cached.renderer());
             cache.Copy(b, c.src, c.dst, c.angle, c.centre, c.flip, c.mod);
             cache.EndFrame();
             Clear(cached);  // the second frame draws from the turned copy
             cache.Copy(b, c.src, c.dst, c.angle, c.centre, c.flip, c.mod);
-            EXPECT_EQ(Pixels(direct), Pixels(cached));
+            const bool tinted = std::memcmp(&c.mod, &plain, sizeof plain) != 0;
+            if (c.angle != 0 && !tinted)
+                EXPECT_EQ(Pixels(direct), Pixels(cached));
+            else
+                EXPECT_LE(LargestDifference(Pixels(direct), Pixels(cached)), 2);
         }
         SDL_DestroyTexture(a);
         SDL_DestroyTexture(b);
