@@ -12,6 +12,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_painter.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -86,6 +87,7 @@ void BM_RenderBusyFrame(benchmark::State& state) {
         BuildWorld(world);
         BuildInterface(world);
         SdlRenderer renderer(software);
+        renderer.AddPainter(&PaintCanvases);
         renderer.RenderWorld(world);  // loads textures and renders the labels once
         for (auto _ : state) renderer.RenderWorld(world);
         state.counters["sprites"] = 200;

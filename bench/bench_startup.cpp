@@ -8,6 +8,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/sdl_renderer.hpp"
+#include "engine/ui/canvas_painter.hpp"
 #include "game/app/game_session.hpp"
 
 namespace vh {
@@ -30,6 +31,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         GameSession session(options);
         session.Step();
         SdlRenderer renderer(software);
+        renderer.AddPainter(&PaintCanvases);
         renderer.RenderWorld(session.world());
     }
     SDL_DestroyRenderer(software);

@@ -21,7 +21,6 @@ class Event {
     void Unsubscribe(const void* subscriber) {
         std::erase_if(subscribers_, [&](const auto& s) { return s.first == subscriber; });
     }
-    bool HasSubscribers() const { return !subscribers_.empty(); }
     size_t Count() const { return subscribers_.size(); }
 
     // Subscribers removed by a callback are not called afterwards.

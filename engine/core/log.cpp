@@ -1,5 +1,7 @@
 #include "engine/core/log.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <cstdio>
 #include <mutex>
 
@@ -8,8 +10,8 @@ namespace {
 
 struct LogState {
     std::mutex mutex;  // scene files are parsed, and their problems logged, off the main thread
-    std::vector<LogLine> lines;
-    bool echo = true;
+    ProcessWide<std::vector<LogLine>> lines;
+    ProcessWide<bool> echo{true};
 };
 
 LogState& State() {
@@ -29,7 +31,7 @@ void Log::Warning(std::string_view text) {
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    s.lines.push_back({level, std::string(text)});
+    s.lines->push_back({level, std::string(text)});
     if (s.echo) {
         std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()),
                      text.data());
@@ -41,7 +43,7 @@ const std::vector<LogLine>& Log::Lines() {
 }
 void Log::Clear() {
     std::lock_guard lock(State().mutex);
-    State().lines.clear();
+    State().lines->clear();
 }
 void Log::SetEcho(bool echo) {
     State().echo = echo;

@@ -1,6 +1,6 @@
 #include "engine/core/printable.hpp"
 
-#include "engine/ui/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace vh {
 namespace {

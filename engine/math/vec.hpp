@@ -43,7 +43,6 @@ struct Vec2 {
         return {float(x * scale), float(y * scale)};
     }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
-    static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 };
 
 constexpr Vec2 operator*(float s, Vec2 v) {

@@ -38,11 +38,6 @@ void Collider::SetTrigger(bool trigger) {
     ShapeChanged();
 }
 
-void Collider::SetOffset(Vec2 offset) {
-    offset_ = offset;
-    ShapeChanged();
-}
-
 void Collider::SetDensity(float density) {
     density_ = density;
     ShapeChanged();
@@ -50,11 +45,6 @@ void Collider::SetDensity(float density) {
 
 void Collider::SetFriction(float friction) {
     friction_ = friction;
-    ShapeChanged();
-}
-
-void Collider::SetBounciness(float bounciness) {
-    bounciness_ = bounciness;
     ShapeChanged();
 }
 

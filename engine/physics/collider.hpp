@@ -39,14 +39,12 @@ class Collider : public Behaviour {
     void SetTrigger(bool trigger);
     // Shift of the shape in the object's local units.
     Vec2 offset() const { return offset_; }
-    void SetOffset(Vec2 offset);
     // Material: density (kg/m^2, used by bodies with useAutoMass), friction, bounciness.
     float density() const { return density_; }
     void SetDensity(float density);
     float friction() const { return friction_; }
     void SetFriction(float friction);
     float bounciness() const { return bounciness_; }
-    void SetBounciness(float bounciness);
 
     // The body whose fixtures this collider makes; null when it has a static body of its
     // own or is not in the physics world.

@@ -43,29 +43,9 @@ void HingeJoint2D::SetAnchor(Vec2 anchor) {
     SettingsChanged();
 }
 
-void HingeJoint2D::SetConnectedAnchor(Vec2 anchor) {
-    connectedAnchor_ = anchor;
-    SettingsChanged();
-}
-
 void HingeJoint2D::SetAutoConfigureConnectedAnchor(bool autoConfigure) {
     // Only a joint made from now on is configured again; switching it off keeps the anchor.
     autoConfigure_ = autoConfigure;
-}
-
-void HingeJoint2D::SetEnableCollision(bool collide) {
-    enableCollision_ = collide;
-    SettingsChanged();
-}
-
-void HingeJoint2D::SetUseLimits(bool use) {
-    useLimits_ = use;
-    SettingsChanged();
-}
-
-void HingeJoint2D::SetLimits(JointAngleLimits limits) {
-    limits_ = limits;
-    SettingsChanged();
 }
 
 float HingeJoint2D::jointAngle() const {

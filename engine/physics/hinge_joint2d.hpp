@@ -35,15 +35,11 @@ class HingeJoint2D : public Behaviour {
     Vec2 anchor() const { return anchor_; }
     void SetAnchor(Vec2 anchor);
     Vec2 connectedAnchor() const { return connectedAnchor_; }
-    void SetConnectedAnchor(Vec2 anchor);
     bool autoConfigureConnectedAnchor() const { return autoConfigure_; }
     void SetAutoConfigureConnectedAnchor(bool autoConfigure);
     bool enableCollision() const { return enableCollision_; }
-    void SetEnableCollision(bool collide);
     bool useLimits() const { return useLimits_; }
-    void SetUseLimits(bool use);
     JointAngleLimits limits() const { return limits_; }
-    void SetLimits(JointAngleLimits limits);
 
     // True while the joint exists in the physics world.
     bool InWorld() const { return joint_ != nullptr; }

@@ -48,28 +48,8 @@ float Rigidbody2D::mass() const {
     return body_ && body_->GetType() == b2_dynamicBody ? body_->GetMass() : mass_;
 }
 
-void Rigidbody2D::SetMass(float mass) {
-    mass_ = mass;
-    SettingsChanged();
-}
-
-void Rigidbody2D::SetUseAutoMass(bool autoMass) {
-    useAutoMass_ = autoMass;
-    SettingsChanged();
-}
-
 void Rigidbody2D::SetGravityScale(float scale) {
     gravityScale_ = scale;
-    SettingsChanged();
-}
-
-void Rigidbody2D::SetLinearDrag(float drag) {
-    linearDrag_ = drag;
-    SettingsChanged();
-}
-
-void Rigidbody2D::SetAngularDrag(float drag) {
-    angularDrag_ = drag;
     SettingsChanged();
 }
 
@@ -175,21 +155,8 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
     return InWorld() ? FromB2(body_->GetWorldCenter()) : position();
 }
 
-Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
-    return InWorld() ? FromB2(body_->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)))
-                     : velocity();
-}
-
 bool Rigidbody2D::IsAwake() const {
     return InWorld() && body_->IsAwake();
-}
-
-void Rigidbody2D::WakeUp() {
-    if (body_) body_->SetAwake(true);
-}
-
-void Rigidbody2D::Sleep() {
-    if (body_) body_->SetAwake(false);
 }
 
 bool Rigidbody2D::InWorld() const {

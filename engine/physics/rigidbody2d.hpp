@@ -70,16 +70,12 @@ class Rigidbody2D : public Behaviour {
 
     // Mass in kg (default 1). With useAutoMass the colliders' densities decide instead.
     float mass() const;
-    void SetMass(float mass);
     bool useAutoMass() const { return useAutoMass_; }
-    void SetUseAutoMass(bool autoMass);
     float gravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
     // Velocity damping per second.
     float linearDrag() const { return linearDrag_; }
-    void SetLinearDrag(float drag);
     float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float drag);
 
     RigidbodyConstraints constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints constraints);
@@ -108,11 +104,8 @@ class Rigidbody2D : public Behaviour {
     void AddTorque(float torque, ForceMode mode = ForceMode::Force);  // N*m or N*m*s
 
     Vec2 worldCenterOfMass() const;
-    Vec2 GetPointVelocity(Vec2 worldPoint) const;
 
     bool IsAwake() const;
-    void WakeUp();
-    void Sleep();
     // One of its colliders is in contact with other / with a collider on a layer in mask.
     bool IsTouching(const Collider& other) const;
     bool IsTouchingLayers(unsigned layerMask = ~0u) const;

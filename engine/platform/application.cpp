@@ -1,5 +1,7 @@
 #include "engine/platform/application.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include "engine/core/log.hpp"
 
 #ifndef VORNHOLD_VERSION
@@ -8,16 +10,16 @@
 
 namespace vh {
 namespace {
-bool g_quit = false;
-int g_exitCode = 0;
-std::function<void(const std::string&)> g_opener;
+ProcessWide<bool> g_quit{false};
+ProcessWide<int> g_exitCode{0};
+ProcessWide<std::function<void(const std::string&)>> g_opener;
 }  // namespace
 
-LoadingPriority Application::backgroundLoadingPriority = LoadingPriority::Normal;
+ProcessWide<LoadingPriority> Application::backgroundLoadingPriority{LoadingPriority::Normal};
 
 DisplaySettings& Application::Display() {
-    static DisplaySettings settings;
-    return settings;
+    static ProcessWide<DisplaySettings> settings;
+    return *settings;
 }
 
 std::string Application::Version() {
@@ -26,7 +28,7 @@ std::string Application::Version() {
 
 void Application::OpenURL(const std::string& address) {
     Log::Info("Opening " + address);
-    if (g_opener) g_opener(address);
+    if (*g_opener) (*g_opener)(address);
 }
 
 void Application::Quit(int exitCode) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/process_wide.hpp"
+
 namespace vh {
 
 enum class LoadingPriority { Low, BelowNormal, Normal, High };
@@ -18,7 +20,7 @@ struct DisplaySettings {
 class Application {
   public:
     static DisplaySettings& Display();
-    static LoadingPriority backgroundLoadingPriority;
+    static ProcessWide<LoadingPriority> backgroundLoadingPriority;
 
     static std::string Version();
     static void OpenURL(const std::string& address);

@@ -1,13 +1,15 @@
 #include "engine/platform/assets.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <fstream>
 #include <sstream>
 
 namespace vh {
 namespace {
 std::filesystem::path& RootPath() {
-    static std::filesystem::path root = "assets";
-    return root;
+    static ProcessWide<std::filesystem::path> root{"assets"};
+    return *root;
 }
 }  // namespace
 

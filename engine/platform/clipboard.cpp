@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include "engine/core/process_wide.hpp"
+
 namespace vh {
 namespace {
 std::string& RunClipboard() {
-    static std::string text;
-    return text;
+    static ProcessWide<std::string> text;
+    return *text;
 }
 
 bool SystemClipboard() {

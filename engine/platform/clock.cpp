@@ -1,5 +1,7 @@
 #include "engine/platform/clock.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -8,7 +10,7 @@
 namespace vh {
 namespace {
 
-Clock::Setting g_setting;
+ProcessWide<Clock::Setting> g_setting;
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar (H. Hinnant's method).
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -105,19 +107,19 @@ std::optional<Clock::Setting> ParseMoment(std::string_view text) {
 }  // namespace
 
 int64_t Clock::LocalTicks() {
-    return g_setting.pinned ? g_setting.ticks : RealLocalTicks() + g_setting.ticks;
+    return g_setting->pinned ? g_setting->ticks : RealLocalTicks() + g_setting->ticks;
 }
 
 void Clock::Pin(int64_t ticks) {
-    g_setting = {true, ticks};
+    g_setting = Clock::Setting{true, ticks};
 }
 
 void Clock::Shift(int64_t ticks) {
-    g_setting = {false, ticks};
+    g_setting = Clock::Setting{false, ticks};
 }
 
 void Clock::UseReal() {
-    g_setting = {};
+    g_setting = Clock::Setting{};
 }
 
 void Clock::Use(Setting setting) {

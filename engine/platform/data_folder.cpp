@@ -3,15 +3,17 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "engine/core/process_wide.hpp"
+
 namespace vh {
 namespace {
 std::filesystem::path& RootPath() {
-    static std::filesystem::path root;
-    return root;
+    static ProcessWide<std::filesystem::path> root;
+    return *root;
 }
 bool& RootWritable() {
-    static bool writable = false;
-    return writable;
+    static ProcessWide<bool> writable{false};
+    return *writable;
 }
 
 // Permissions do not say it (root ignores them; a read-only mount refuses even root).

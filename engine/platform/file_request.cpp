@@ -3,11 +3,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/process_wide.hpp"
 #include "engine/platform/background_task.hpp"
 
 namespace vh {
 namespace {
-bool g_deterministic = false;
+ProcessWide<bool> g_deterministic{false};
 }
 
 void FileRequest::SetDeterministic(bool deterministic) {

@@ -1,5 +1,7 @@
 #include "engine/platform/random.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <chrono>
 #include <random>
 
@@ -11,9 +13,9 @@ constexpr uint64_t kAmbienceSalt = 0x9e3779b97f4a7c15ull;
 std::mt19937_64& Engine(Random::Stream stream) {
     static const uint64_t start =
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    static std::mt19937_64 play(start);
-    static std::mt19937_64 ambience(start ^ kAmbienceSalt);
-    return stream == Random::Stream::Play ? play : ambience;
+    static ProcessWide<std::mt19937_64> play(start);
+    static ProcessWide<std::mt19937_64> ambience(start ^ kAmbienceSalt);
+    return stream == Random::Stream::Play ? *play : *ambience;
 }
 }  // namespace
 

@@ -4,7 +4,7 @@
 // sorting order. Ties keep the order of submission.
 #include <vector>
 
-#include "engine/render/renderer.hpp"
+#include "engine/render/draw_command.hpp"
 
 namespace vh {
 

@@ -1,9 +1,12 @@
 #pragma once
 // The drawing interface every visual module goes through. Anything that draws (sprites,
-// particles, the interface) submits draw commands during the frame; the renderer sorts
-// and draws them in its Render() and forgets them. Find it with
-// world.GetSystem<Renderer>(); headless runs plug in the NullRenderer
-// (null_renderer.hpp), which keeps the same lookups working without pixels.
+// particles, the interface) submits draw commands during the frame; in the frame's render
+// step the renderer gathers the world's sprites and the interface canvases next to them,
+// and Present() sorts the lot into one FrameDrawing (screen pixels, in order) that the
+// backend only turns into its calls. Find it with world.GetSystem<Renderer>(); headless
+// runs plug in the NullRenderer (null_renderer.hpp), which keeps the same lookups working
+// without pixels and, when asked to record, keeps the last frame, so tests can look at what
+// was drawn.
 //
 //   Renderer* r = world().GetSystem<Renderer>();
 //   SpriteTexture tex = r->FindSprite("blood");          // size in pixels
@@ -16,61 +19,16 @@
 //   r->Submit(d);
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "engine/math/vec.hpp"
+#include "engine/render/draw_command.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/frame_drawing.hpp"
+#include "engine/render/frame_view.hpp"
+#include "engine/render/pixel_image.hpp"
 #include "engine/scene/world.hpp"
 
-struct SDL_Surface;
-
 namespace vh {
-
-// A loaded sprite. id < 0 means no texture; a sprite whose file is missing still gets a
-// valid id (it draws as a placeholder) and found = false.
-struct SpriteTexture {
-    int id = -1;
-    int width = 0;   // pixels
-    int height = 0;  // pixels
-    bool found = false;
-};
-
-// A part of a texture in pixels, origin at its top-left. An empty rect is the whole texture.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool Empty() const { return w <= 0 || h <= 0; }
-    bool operator==(const PixelRect&) const = default;
-};
-
-enum class DrawSpace {
-    World,   // through the main camera, 100 px per world unit at scale 1
-    Screen,  // window pixels, origin top-left, drawn over the world
-};
-
-struct DrawCommand {
-    int texture = -1;  // SpriteTexture::id; -1 fills the quad with the colour
-    PixelRect region;  // part of the texture; empty = all of it
-    DrawSpace space = DrawSpace::World;
-    Vec2 position;    // of the pivot: world units, or screen pixels for Screen
-    float depth = 0;  // world z; larger is farther, drawn first among equal sorting orders
-    // Drawn size before scale: world units for World, pixels for Screen. Zero = the
-    // region's pixel size (divided by 100 for World). Negative scale mirrors.
-    Vec2 size;
-    Vec2 scale{1, 1};
-    // Pivot as a fraction of the quad: (0, 0) bottom-left, (0.5, 0.5) centre, (1, 1) top-right.
-    Vec2 pivot{0.5f, 0.5f};
-    float rotation = 0;  // degrees counter-clockwise as seen on screen, about the pivot
-    Color color;         // multiplies the texture; alpha fades
-    bool flipX = false;
-    bool flipY = false;
-    // Repeats the region at its natural size over size instead of stretching it (both
-    // times scale): ground strips.
-    bool tiled = false;
-    // Screen pixels the draw is cut to (scroll lists); empty = none.
-    PixelRect clip;
-    int sortingOrder = 0;
-    // Breaks remaining ties (e.g. the submitter's CreationSequence()); equal ones keep
-    // the order of submission.
-    unsigned long long sequence = 0;
-};
 
 class Renderer : public WorldSystem {
   public:
@@ -78,15 +36,44 @@ class Renderer : public WorldSystem {
     // returns a placeholder with found = false.
     virtual SpriteTexture FindSprite(const std::string& name) = 0;
     // A texture made on demand from pixels (rendered text), kept under key while it is
-    // used and dropped after some frames unused. make returns a surface the renderer
-    // frees, or nullptr. Renderers without pixels may answer without calling make.
+    // used and dropped after some frames unused. make returns the pixels, or an empty
+    // image. Renderers without pixels may answer without calling make.
     virtual SpriteTexture KeyedTexture(const std::string& key,
-                                       const std::function<SDL_Surface*()>& make) = 0;
-    // Queues a draw for this frame's Render().
-    virtual void Submit(const DrawCommand& command) = 0;
+                                       const std::function<PixelImage()>& make) = 0;
+    // Queues a draw for this frame.
+    virtual void Submit(const DrawCommand& command) { list_.Add(command); }
     // Output size in pixels (the window, or the offscreen target).
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+
+    // What the frame draws besides the world's sprites, from modules above this one (the
+    // interface's canvases): each submits its draws, in the order added, whenever a frame is
+    // gathered. The front ends add the interface's painter to the renderers they make.
+    using Painter = void (*)(World&, Renderer&);
+    void AddPainter(Painter painter) { painters_.push_back(painter); }
+
+    // The frame's render step: the current world's sprites, the painters' draws and the
+    // camera view.
+    void Render() final;
+    void Gather(World& world);
+    // Draws what was gathered and submitted since the last present, then forgets it.
+    void Present();
+    // Gather and Present: one frame of world without World::Frame (benchmarks, tools).
+    void RenderWorld(World& world);
+
+  protected:
+    // Whether frames are drawn (or kept) at all; when not, nothing is gathered or resolved.
+    virtual bool Drawing() const { return true; }
+    // Size and opacity of texture id; id < 0 when there is no such texture.
+    virtual SpriteTexture Describe(int id) const = 0;
+    // Puts one frame on the output.
+    virtual void Draw(const FrameDrawing& frame) = 0;
+
+  private:
+    std::vector<Painter> painters_;
+    DrawList list_;
+    FrameView view_;
+    bool gathered_ = false;  // and not presented since
 };
 
 }  // namespace vh

@@ -39,8 +39,4 @@ void Behaviour::StopCoroutine(CoHandle handle) {
     if (handle) world().coroutines.Stop(handle);
 }
 
-void Behaviour::StopAllCoroutines() {
-    world().coroutines.StopAll(*this);
-}
-
 }  // namespace vh

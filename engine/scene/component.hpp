@@ -73,7 +73,6 @@ class Behaviour : public Component {
     // and end when the object is destroyed or made inactive.
     CoHandle StartCoroutine(Co sequence);
     void StopCoroutine(CoHandle handle);
-    void StopAllCoroutines();
 
   private:
     friend class World;

@@ -125,8 +125,4 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component,
     return c;
 }
 
-void GameObject::RemoveComponent(Component* component) {
-    world_.Destroy(component);
-}
-
 }  // namespace vh

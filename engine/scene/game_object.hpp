@@ -62,7 +62,6 @@ class GameObject : public Object {
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    void RemoveComponent(Component* component);
 
   private:
     friend class World;

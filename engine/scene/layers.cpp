@@ -1,11 +1,13 @@
 #include "engine/scene/layers.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 namespace vh {
 namespace {
 std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = {
-        "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
-    return names;
+    static ProcessWide<std::array<std::string, Layers::kCount>> names{std::array<std::string, Layers::kCount>{
+        "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"}};
+    return *names;
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/storage/file_calls.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -8,7 +10,7 @@
 
 namespace vh {
 namespace {
-FileCalls* g_calls = nullptr;
+ProcessWide<FileCalls*> g_calls{nullptr};
 }
 
 int FileCalls::MakeTemp(std::string& pathTemplate) {
@@ -35,7 +37,7 @@ int FileCalls::OpenFolder(const std::string& path) {
 
 FileCalls& FileCalls::Current() {
     static FileCalls system;
-    return g_calls ? *g_calls : system;
+    return *g_calls ? **g_calls : system;
 }
 
 void FileCalls::Use(FileCalls* calls) {

@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <memory>
 
 #include "engine/core/log.hpp"
@@ -8,8 +10,8 @@ namespace vh {
 namespace {
 
 struct PreferencesState {
-    PreferenceStore* current = nullptr;
-    std::unique_ptr<PreferenceStore> stopgap;  // stands in while no store is set
+    ProcessWide<PreferenceStore*> current{nullptr};
+    ProcessWide<std::shared_ptr<PreferenceStore>> stopgap;  // stands in while no store is set
 };
 
 PreferencesState& State() {
@@ -22,21 +24,21 @@ PreferencesState& State() {
 void Preferences::Use(PreferenceStore* store) {
     PreferencesState& state = State();
     state.current = store;
-    state.stopgap.reset();
+    state.stopgap->reset();
 }
 
 PreferenceStore* Preferences::InUse() {
-    return State().current;
+    return *State().current;
 }
 
 PreferenceStore& Preferences::Current() {
     PreferencesState& state = State();
-    if (state.current) return *state.current;
-    if (!state.stopgap) {
+    if (*state.current) return **state.current;
+    if (!*state.stopgap) {
         Log::Warning("Preferences used before a store was set; settings will not be kept");
-        state.stopgap = std::make_unique<PreferenceStore>();
+        state.stopgap = std::make_shared<PreferenceStore>();
     }
-    return *state.stopgap;
+    return **state.stopgap;
 }
 
 }  // namespace vh

@@ -1,3 +1,4 @@
+#include "engine/core/process_wide.hpp"
 #include "engine/storage/save_journal.hpp"
 
 #include <sqlite3.h>
@@ -10,8 +11,8 @@ namespace vh {
 namespace {
 
 SaveJournal*& Current() {
-    static SaveJournal* journal = nullptr;
-    return journal;
+    static ProcessWide<SaveJournal*> journal{nullptr};
+    return *journal;
 }
 
 // Only a plain name in the data folder: a row can never point the writer elsewhere.

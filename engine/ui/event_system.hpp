@@ -27,7 +27,6 @@ class EventSystem : public Behaviour {
 
     void Awake() override;
     void ProcessFrame();
-    bool PressBeganOnUi() const { return pressOnUi_; }
 
   private:
     bool PointerOverUi();

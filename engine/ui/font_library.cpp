@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/assets.hpp"
-#include "engine/ui/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace vh {
 

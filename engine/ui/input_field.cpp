@@ -5,7 +5,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace vh {
 

@@ -118,13 +118,6 @@ UiRect RectTransform::LocalRect() {
     return {-pivot.x * r.w, -(1 - pivot.y) * r.h, r.w, r.h};
 }
 
-void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {};
-    anchoredPosition = {};
-}
-
 void RectTransform::Reflect(Reflector& r) {
     r.Field("anchorMin", anchorMin);
     r.Field("anchorMax", anchorMax);

@@ -43,8 +43,6 @@ class RectTransform : public Component {
     // The element's rectangle around its pivot, in pixels, y down: the local quad.
     UiRect LocalRect();
 
-    // Stretches the element over its parent (anchors 0..1, no size delta, no offset).
-    void Stretch();
 
     void Reflect(Reflector& r) override;
 

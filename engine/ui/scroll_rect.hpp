@@ -25,7 +25,6 @@ class ScrollRect : public Behaviour, public PointerHandler {
     void SetNormalizedPosition(Vec2 position);
     // Moves the content by screen pixels, then keeps it inside the limits.
     void ScrollBy(Vec2 pixels);
-    void StopMovement() { velocity_ = {}; }
 
     bool HandlesDrag() const override { return true; }
     void OnBeginDrag(const PointerEvent&) override;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "engine/ui/font_library.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/utf8.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace vh {
 namespace {
@@ -111,10 +112,10 @@ std::string TextStyle::Key(const TextBlock& block) const {
     return key;
 }
 
-SDL_Surface* TextStyle::Render(const TextBlock& block) const {
+PixelImage TextStyle::Render(const TextBlock& block) const {
     const int px = block.pixelSize;
     TTF_Font* font = FontLibrary::Shared().Get(fontFile, px);
-    if (!font) return nullptr;
+    if (!font) return {};
     const int o = OutlinePixels(px), d = ShadowPixels(px);
     TTF_Font* outlineFont = o > 0 ? FontLibrary::Shared().Get(fontFile, px, o) : nullptr;
     const int pad = 2 * o + d;
@@ -124,7 +125,7 @@ SDL_Surface* TextStyle::Render(const TextBlock& block) const {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
         0, std::max(inner + pad, 1), std::max(skip * int(block.lines.size()) + pad, 1), 32,
         SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
+    if (!out) return {};
     // Transparent pixels carry the colour drawn first, so blended edges keep no dark fringe.
     SDL_Color base = ToSdl(o || d ? effectColor : color);
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, base.r, base.g, base.b, 0));
@@ -146,7 +147,12 @@ SDL_Surface* TextStyle::Render(const TextBlock& block) const {
             Blit(RenderLine(outlineFont, font, line, effect, spacing, 2 * o), out, x, y);
         Blit(RenderLine(font, font, line, fill, spacing, 0), out, x + o, y + o);
     }
-    return out;
+    PixelImage image{out->w, out->h, std::vector<std::uint32_t>(size_t(out->w) * size_t(out->h))};
+    for (int row = 0; row < out->h; ++row)
+        std::memcpy(&image.argb[size_t(row) * size_t(out->w)],
+                    static_cast<const Uint8*>(out->pixels) + row * out->pitch, size_t(out->w) * 4);
+    SDL_FreeSurface(out);
+    return image;
 }
 
 }  // namespace vh

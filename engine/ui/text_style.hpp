@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/vec.hpp"
+#include "engine/render/pixel_image.hpp"
 #include "engine/ui/text_layout.hpp"
 
 namespace vh {
@@ -30,8 +31,8 @@ struct TextStyle {
     int ShadowPixels(int pixelSize) const;
     // Identifies the rendered pixels of a block in this style.
     std::string Key(const TextBlock& block) const;
-    // The block's pixels, lines aligned; nullptr when there is no font. Caller frees.
-    SDL_Surface* Render(const TextBlock& block) const;
+    // The block's pixels, lines aligned; empty when there is no font.
+    PixelImage Render(const TextBlock& block) const;
 };
 
 }  // namespace vh

@@ -10,7 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder_lock.hpp"
 #include "engine/platform/frame_loop.hpp"
-#include "engine/platform/front_end.hpp"
+#include "engine/window/front_end.hpp"
 #include "game/app/game_session.hpp"
 #include "game/app/start_check.hpp"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/platform/desktop_notifications.hpp"
-#include "engine/platform/front_end.hpp"
+#include "engine/services/desktop_notifications.hpp"
+#include "engine/window/front_end.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/scene_library.hpp"
 #include "game/workshop/workshop_scene_source.hpp"

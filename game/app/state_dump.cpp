@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/clock.hpp"
-#include "engine/platform/notifications.hpp"
+#include "engine/services/notifications.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
-#include "engine/platform/front_end.hpp"
+#include "engine/window/front_end.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "game/app/input_script.hpp"

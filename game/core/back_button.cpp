@@ -2,8 +2,8 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/platform/application.hpp"
-#include "engine/platform/profile_screen.hpp"
-#include "engine/platform/rewarded_video_overlay.hpp"
+#include "engine/services/profile_screen.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/button.hpp"

@@ -1,5 +1,7 @@
 #include "game/core/game_config.hpp"
 
+#include "engine/core/process_wide.hpp"
+
 #include <charconv>
 
 #include "engine/core/log.hpp"
@@ -11,8 +13,8 @@
 namespace vh {
 namespace {
 GameConfig& Stored() {
-    static GameConfig config;
-    return config;
+    static ProcessWide<GameConfig> config;
+    return *config;
 }
 }  // namespace
 

@@ -8,10 +8,10 @@
 
 namespace vh {
 
-bool SceneLoadingManager::loading = false;
-bool SceneLoadingManager::loaded = false;
-std::string SceneLoadingManager::newSceneName;
-bool SceneLoadingManager::changingScene = false;
+ProcessWide<bool> SceneLoadingManager::loading{false};
+ProcessWide<bool> SceneLoadingManager::loaded{false};
+ProcessWide<std::string> SceneLoadingManager::newSceneName;
+ProcessWide<bool> SceneLoadingManager::changingScene{false};
 
 namespace {
 const std::string kMainMenu = "MainMenu";
@@ -57,7 +57,7 @@ Co SceneLoadingManager::LoadAsync(std::string sceneName) {
         GiveUp(sceneName);
         co_return;
     }
-    co_await WaitUntil([] { return loaded; });
+    co_await WaitUntil([] { return *loaded; });
     world().scenes().SetActiveScene(sceneName);
     world().scenes().UnloadSceneAsync("LoadingScene");
     loaded = false;
@@ -78,10 +78,10 @@ void SceneLoadingManager::GiveUp(const std::string& sceneName) {
 }
 
 void SceneLoadingManager::Reflect(Reflector& r) {
-    r.Field("loading", loading);
-    r.Field("loaded", loaded);
-    r.Field("newSceneName", newSceneName);
-    r.Field("changingScene", changingScene);
+    r.Field("loading", *loading);
+    r.Field("loaded", *loaded);
+    r.Field("newSceneName", *newSceneName);
+    r.Field("changingScene", *changingScene);
     r.Field("progressBar", progressBar);
     float progress = operation ? operation->progress : 0.f;
     r.Field("progress", progress);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/process_wide.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/loading_bar.hpp"
@@ -18,12 +19,12 @@ namespace vh {
 class SceneLoadingManager : public Behaviour {
   public:
     // A scene requested through LoadScene is being activated and has not reported ready.
-    static bool loading;
+    static ProcessWide<bool> loading;
     // The new scene's controller reports ready.
-    static bool loaded;
-    static std::string newSceneName;
+    static ProcessWide<bool> loaded;
+    static ProcessWide<std::string> newSceneName;
     // From a LoadScene call until its scene is shown and the loading scene has gone.
-    static bool changingScene;
+    static ProcessWide<bool> changingScene;
 
     std::shared_ptr<AsyncOperation> operation;
     Ref<LoadingBar> progressBar;  // the loading screen's bar, if it has one

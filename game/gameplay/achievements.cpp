@@ -1,7 +1,7 @@
 #include "game/gameplay/achievements.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/platform/platform_services.hpp"
+#include "engine/services/platform_services.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/services/service_config.hpp"
 

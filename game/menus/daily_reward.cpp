@@ -5,7 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/clock.hpp"
-#include "engine/platform/notifications.hpp"
+#include "engine/services/notifications.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/ui/text.hpp"

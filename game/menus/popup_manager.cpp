@@ -17,6 +17,7 @@
 #include "game/menus/daily_reward.hpp"
 #include "game/menus/shop_item_popup.hpp"
 #include "game/ui/ui_parts.hpp"
+#include "game/ui/web_link.hpp"
 
 namespace vh {
 namespace {
@@ -174,11 +175,7 @@ GameObject* PopupManager::RatePopup() {
     if (!popup) return nullptr;
     auto rate = [] {
         Preferences::SetInt("Rated", 1);
-        const std::string store = GameConfig::Current().Link("storePage");
-        if (store.starts_with("https://") || store.starts_with("http://"))
-            Application::OpenURL(store);
-        else
-            Log::Warning("The store page address \"" + store + "\" is not a web address");
+        OpenWebLink(GameConfig::Current().Link("storePage"));
     };
     auto later = [] { Preferences::SetInt("RateCooldown", 5); };
     SetUpPopup(*popup, "rateQuestion", "rate", rate, "later", later, {}, {}, false);

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/log.hpp"
+#include "engine/core/process_wide.hpp"
 #include "engine/storage/atomic_file.hpp"
 #include "engine/ui/ui_actions.hpp"
 
@@ -11,7 +12,7 @@ namespace vh {
 namespace fs = std::filesystem;
 
 namespace {
-bool g_requested = false;
+ProcessWide<bool> g_requested{false};
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     if (what.empty()) return;
@@ -44,7 +45,7 @@ void BugReport::RegisterActions() {
 }
 
 bool BugReport::TakeRequest() {
-    return std::exchange(g_requested, false);
+    return std::exchange(*g_requested, false);
 }
 
 std::string BugReport::WithoutPaths(std::string text, const fs::path& dataFolder) {

@@ -1,6 +1,6 @@
 #include "game/replay/replay_controls.hpp"
 
-#include "engine/platform/overlay.hpp"
+#include "engine/services/overlay.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/ui/rect_transform.hpp"
 

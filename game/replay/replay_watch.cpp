@@ -1,5 +1,6 @@
 #include "game/replay/replay_watch.hpp"
 
+#include "engine/core/process_wide.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/serial/scene_library.hpp"
@@ -9,7 +10,7 @@
 
 namespace vh {
 namespace {
-std::optional<int> g_requested;
+ProcessWide<std::optional<int>> g_requested;
 }
 
 void ReplayWatch::Request(int levelNumber) {
@@ -17,7 +18,7 @@ void ReplayWatch::Request(int levelNumber) {
 }
 
 std::optional<int> ReplayWatch::TakeRequest() {
-    return std::exchange(g_requested, std::nullopt);
+    return std::exchange(*g_requested, std::nullopt);
 }
 
 std::string ReplayWatch::LevelName(int levelNumber) {

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.hpp"
-#include "engine/platform/platform_services.hpp"
+#include "engine/services/platform_services.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/ui_actions.hpp"

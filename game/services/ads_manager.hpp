@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/rewarded_video.hpp"
+#include "engine/services/rewarded_video.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/services/desktop_services.hpp"
 
-#include "engine/platform/platform_services.hpp"
+#include "engine/services/platform_services.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/localization/localization_manager.hpp"
 #include "game/services/service_config.hpp"

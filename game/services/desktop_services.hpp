@@ -5,10 +5,10 @@
 // data folder and the clipboard.
 #include <filesystem>
 
-#include "engine/platform/desktop_rewarded_video.hpp"
-#include "engine/platform/desktop_share_sheet.hpp"
-#include "engine/platform/desktop_social_sdk.hpp"
-#include "engine/platform/local_profile.hpp"
+#include "engine/services/desktop_rewarded_video.hpp"
+#include "engine/services/desktop_share_sheet.hpp"
+#include "engine/services/desktop_social_sdk.hpp"
+#include "engine/services/local_profile.hpp"
 
 namespace vh {
 

@@ -1,7 +1,7 @@
 #include "game/services/facebook_manager.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/platform/platform_services.hpp"
+#include "engine/services/platform_services.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/ui_actions.hpp"

@@ -1,6 +1,6 @@
 #include "game/services/native_share.hpp"
 
-#include "engine/platform/platform_services.hpp"
+#include "engine/services/platform_services.hpp"
 #include "engine/serial/reflect.hpp"
 #include "game/core/game_config.hpp"
 

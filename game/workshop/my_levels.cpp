@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/process_wide.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/storage/preferences.hpp"
 
@@ -27,8 +28,8 @@ int NumberOf(const std::string& scene) {
 }
 
 std::filesystem::path& FolderInUse() {
-    static std::filesystem::path folder;
-    return folder;
+    static ProcessWide<std::filesystem::path> folder;
+    return *folder;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/core/process_wide.hpp"
 #include "engine/platform/clipboard.hpp"
 #include "engine/platform/file_request.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -52,8 +53,8 @@ struct Kept {
 };
 
 Kept& K() {
-    static Kept kept;
-    return kept;
+    static ProcessWide<Kept> kept;
+    return *kept;
 }
 
 void PlayUISFX() {

@@ -1,6 +1,6 @@
 #include "tests/support/service_doubles.hpp"
 
-#include "engine/platform/platform_callbacks.hpp"
+#include "engine/services/platform_callbacks.hpp"
 
 namespace vh::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/platform_services.hpp"
+#include "engine/services/platform_services.hpp"
 #include "game/core/game_config.hpp"
 
 namespace vh::test {

@@ -6,7 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/platform/front_end.hpp"
+#include "engine/window/front_end.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/camera/camera_movement.hpp"

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_notifications.hpp"
+#include "engine/services/desktop_notifications.hpp"
 
 #include <gtest/gtest.h>
 

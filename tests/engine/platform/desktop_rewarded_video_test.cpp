@@ -1,10 +1,10 @@
-#include "engine/platform/desktop_rewarded_video.hpp"
+#include "engine/services/desktop_rewarded_video.hpp"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "engine/platform/rewarded_video_overlay.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"

@@ -1,4 +1,4 @@
-#include "engine/platform/desktop_share_sheet.hpp"
+#include "engine/services/desktop_share_sheet.hpp"
 
 #include <gtest/gtest.h>
 

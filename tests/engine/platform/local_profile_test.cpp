@@ -1,4 +1,4 @@
-#include "engine/platform/local_profile.hpp"
+#include "engine/services/local_profile.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <optional>
 
-#include "engine/platform/profile_screen.hpp"
+#include "engine/services/profile_screen.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"

@@ -1,4 +1,4 @@
-#include "engine/platform/platform_callbacks.hpp"
+#include "engine/services/platform_callbacks.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas_painter.hpp"
 #include "engine/ui/image.hpp"
 #include "tests/engine/render/offscreen_target.hpp"
 #include "tests/engine/ui/ui_test_scene.hpp"
@@ -29,6 +30,7 @@ class SdlRendererTest : public ::testing::Test {
         c->orthographicSize = 1.5f;
         c->backgroundColor = Color::Rgba255(0, 255, 0);
         renderer.emplace(target.renderer());
+        renderer->AddPainter(&PaintCanvases);
     }
     SpriteRenderer* Sprite(const std::string& sprite, Vec3 at, int order = 0) {
         GameObject* go = t.world.CreateObject(sprite);

@@ -98,6 +98,8 @@ TEST_F(WorldTest, FindByNameTagAndChildPath) {
     EXPECT_EQ(t.world.FindAllWithTag("Enemy").size(), 2u);
     other->SetActive(false);
     EXPECT_EQ(t.world.FindAllWithTag("Enemy").size(), 1u);
+    EXPECT_EQ(t.world.FindWithTag("Enemy"), menu);
+    EXPECT_EQ(t.world.FindWithTag("Player"), nullptr);
 }
 
 TEST_F(WorldTest, WorldPoseFollowsParentAndSetParentKeepsWorldPose) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/application.hpp"
-#include "engine/platform/rewarded_video_overlay.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/core/back_button.hpp"

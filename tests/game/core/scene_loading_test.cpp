@@ -55,7 +55,7 @@ TEST_F(SceneLoadingTest, LoadSceneWhilePausedStartsTheNewSceneUnpausedAtScaleOne
     SceneLoadingManager::LoadScene("Level_3");
     EXPECT_EQ(t.world.time.timeScale, 1.f);
     EXPECT_FALSE(GameManager::gm->paused);
-    EXPECT_EQ(SceneLoadingManager::newSceneName, "Level_3");
+    EXPECT_EQ(*SceneLoadingManager::newSceneName, "Level_3");
 }
 
 TEST_F(SceneLoadingTest, ASceneThatNeverReportsReadyKeepsTheLoadingSceneWaiting) {

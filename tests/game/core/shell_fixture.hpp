@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/clock.hpp"
-#include "engine/platform/desktop_notifications.hpp"
+#include "engine/services/desktop_notifications.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/core/game_manager.hpp"

@@ -212,7 +212,7 @@ TEST_F(LevelManagerTest, BehindTheLoadingSceneTheEndScreensAreDrawnOncePerRun) {
     EXPECT_TRUE(lm().screenshot->activeSelf());
     EXPECT_FALSE(lm().gameplayAnim->enabled());
     EXPECT_TRUE(SceneLoadingManager::loading);
-    ASSERT_TRUE(RunUntil([] { return SceneLoadingManager::loaded; }, 60));
+    ASSERT_TRUE(RunUntil([] { return *SceneLoadingManager::loaded; }, 60));
     EXPECT_FALSE(SceneLoadingManager::loading);
     EXPECT_FALSE(lm().finish->activeSelf());
     EXPECT_TRUE(lm().gameplayAnim->enabled());

@@ -23,7 +23,7 @@ class LevelUITest : public PresentationTest {
     void SetUp() override {
         OpenLevel();
         ui = t.world.CreateObject("UI", &level()->gameObject())->AddComponent<LevelUI>();
-        SceneLoadingManager::newSceneName.clear();
+        SceneLoadingManager::newSceneName->clear();
         Log::Clear();
     }
     bool UiSoundPlayed() { return t.LogContains("Sound not found: UISFX"); }
@@ -36,11 +36,11 @@ TEST_F(LevelUITest, ContinueLoadsTheNextLevelWhenTheBuildHasIt) {
         std::string loads;
     } cases[] = {{2, "Level_3"}, {3, ""}};  // the fixture build has no Level_4
     for (const auto& c : cases) {
-        SceneLoadingManager::newSceneName.clear();
+        SceneLoadingManager::newSceneName->clear();
         Log::Clear();
         level()->levelNumber = c.level;
         ui->Continue();
-        EXPECT_EQ(SceneLoadingManager::newSceneName, c.loads) << c.level;
+        EXPECT_EQ(*SceneLoadingManager::newSceneName, c.loads) << c.level;
         EXPECT_EQ(t.LogContains("Continue: Level_4 is locked or not in this build"),
                   c.loads.empty());
         EXPECT_TRUE(UiSoundPlayed());
@@ -50,9 +50,9 @@ TEST_F(LevelUITest, ContinueLoadsTheNextLevelWhenTheBuildHasIt) {
 TEST_F(LevelUITest, RestartAndMainMenuGoThroughTheLoader) {
     t.world.scenes().SetActiveScene("Level_2");
     ui->Restart();
-    EXPECT_EQ(SceneLoadingManager::newSceneName, "Level_2");
+    EXPECT_EQ(*SceneLoadingManager::newSceneName, "Level_2");
     ui->MainMenu();
-    EXPECT_EQ(SceneLoadingManager::newSceneName, "MainMenu");
+    EXPECT_EQ(*SceneLoadingManager::newSceneName, "MainMenu");
 }
 
 TEST_F(LevelUITest, MuteTogglesRedrawThePauseScreenIcons) {

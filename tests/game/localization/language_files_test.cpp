@@ -17,7 +17,7 @@
 
 #include "engine/platform/assets.hpp"
 #include "engine/ui/font_library.hpp"
-#include "engine/ui/utf8.hpp"
+#include "engine/core/utf8.hpp"
 #include "game/localization/language_file.hpp"
 #include "game/localization/text_format.hpp"
 

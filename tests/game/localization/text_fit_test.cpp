@@ -5,7 +5,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/log.hpp"
-#include "engine/platform/rewarded_video_overlay.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"

@@ -12,7 +12,7 @@
 #include "engine/anim/animation_system.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/platform/data_folder.hpp"
-#include "engine/platform/desktop_notifications.hpp"
+#include "engine/services/desktop_notifications.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/ui/button.hpp"

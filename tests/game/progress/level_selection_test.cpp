@@ -18,7 +18,7 @@ class LevelSelectionTest : public GameplayTest {
   protected:
     LevelSelectionTest() {
         Boot();
-        SceneLoadingManager::newSceneName.clear();
+        SceneLoadingManager::newSceneName->clear();
     }
 
     void Complete(int level, int minTries) {
@@ -51,7 +51,7 @@ class LevelSelectionTest : public GameplayTest {
         // With no effects table, every effect asked for is named in the log.
         GameManager::gm->sound->allSfx.clear();
         Log::Clear();
-        SceneLoadingManager::newSceneName.clear();
+        SceneLoadingManager::newSceneName->clear();
         Button(n).GetComponent<vh::Button>()->Click();
     }
 
@@ -98,7 +98,7 @@ TEST_F(LevelSelectionTest, AnOpenLevelMissingFromTheBuildIsShownLockedUnlessWon)
     EXPECT_TRUE(t.LogContains("level 2 is open but Level_2 is not in this build"));
     Press(2);
     EXPECT_TRUE(t.LogContains("Sound not found: UISFX"));
-    EXPECT_EQ(SceneLoadingManager::newSceneName, "");
+    EXPECT_EQ(*SceneLoadingManager::newSceneName, "");
 
     // Won in a build that had it: the stars stay, and a press says why nothing loads.
     Complete(2, 2);
@@ -107,7 +107,7 @@ TEST_F(LevelSelectionTest, AnOpenLevelMissingFromTheBuildIsShownLockedUnlessWon)
     EXPECT_EQ(Stars(2), 2);
     Press(2);
     EXPECT_TRUE(t.LogContains("no scene Level_2 in the build"));
-    EXPECT_EQ(SceneLoadingManager::newSceneName, "");
+    EXPECT_EQ(*SceneLoadingManager::newSceneName, "");
 }
 
 TEST_F(LevelSelectionTest, TheSecondStageOpensOnlyWithinTheLastOpenLevel) {
@@ -131,17 +131,17 @@ TEST_F(LevelSelectionTest, AnOpenLevelPlaysTheClickSwitchesTheMusicAndLoads) {
     EXPECT_TRUE(t.LogContains("Sound not found: UISFX"));
     EXPECT_EQ(music->currentArrayName, "Stage2");
     EXPECT_EQ(prefs.GetString("Music"), "Stage2");
-    EXPECT_EQ(SceneLoadingManager::newSceneName, "Level_31");
+    EXPECT_EQ(*SceneLoadingManager::newSceneName, "Level_31");
 
     Press(32);  // locked
     EXPECT_TRUE(t.LogContains("Sound not found: UISFX"));
-    EXPECT_EQ(SceneLoadingManager::newSceneName, "");
+    EXPECT_EQ(*SceneLoadingManager::newSceneName, "");
 
     // Asked for a level the build lacks, the music still follows.
     levels().OpenLevel(6);
     EXPECT_EQ(music->currentArrayName, "Stage1");
     EXPECT_TRUE(t.LogContains("no scene Level_6 in the build"));
-    EXPECT_EQ(SceneLoadingManager::newSceneName, "");
+    EXPECT_EQ(*SceneLoadingManager::newSceneName, "");
 }
 
 // A locked level shows its number; pressed, it shakes with the click and comes back to

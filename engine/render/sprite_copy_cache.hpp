@@ -1,0 +1,72 @@
+#pragma once
+// Turned and scaled copies of sprites for SDL's software renderer, which scales and turns
+// a texture anew on every such copy, through slow per-pixel code. A copy (texture, part,
+// size in whole pixels, angle, centre, flip, tint) drawn in one frame and again in a later
+// one is made once into a texture of its own, then drawn from it with a plain unscaled
+// copy: the same pixels SDL's own copy gives (within a level or two of rounding where it
+// is tinted or faded, the tint being made into the copy, or blended unscaled), for a
+// fraction of the work. A change of zoom changes the size, so the copy is made anew once
+// the new size holds for a second frame. Copies not drawn for a while are dropped.
+#include <SDL.h>
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+namespace vh {
+
+class SpriteCopyCache {
+  public:
+    // Does not own the SDL renderer; it must outlive this object.
+    explicit SpriteCopyCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteCopyCache();
+    SpriteCopyCache(const SpriteCopyCache&) = delete;
+    SpriteCopyCache& operator=(const SpriteCopyCache&) = delete;
+
+    // As SDL_RenderCopyExF with angle in degrees clockwise and centre relative to dst,
+    // tinted by mod. An unturned dst must lie on whole pixels.
+    void Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double angle, SDL_FPoint centre,
+              SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    // Ends a frame: drops what was not drawn lately.
+    void EndFrame();
+    // Drops every copy of texture (it is about to be destroyed).
+    void Forget(SDL_Texture* texture);
+
+  private:
+    struct Key {
+        SDL_Texture* texture;
+        SDL_Rect src;
+        int width, height;  // of the copy before turning, in whole pixels as SDL takes them
+        double angle;
+        SDL_FPoint centre;
+        SDL_RendererFlip flip;
+        SDL_Color mod;  // tint and fade, made into the copy's pixels
+        bool operator==(const Key& o) const;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    // Rows of a made copy alike in alpha: wholly clear ones are skipped, wholly opaque
+    // ones copied without blending (the same pixels), only the rest blended.
+    enum class Rows { Clear, Opaque, Mixed };
+    struct Band {
+        int y = 0, h = 0;
+        Rows rows = Rows::Mixed;
+    };
+    struct Turned {
+        SDL_Texture* texture = nullptr;  // made the second time the turn is drawn
+        SDL_Rect box{};                  // where the turned copy lies, relative to the copy
+        std::vector<Band> bands;         // top to bottom, covering the made copy
+        unsigned long long lastUsed = 0;
+    };
+
+    void Make(const Key& key, Turned& turned);
+    // The bands of the target's pixels (the made copy while it is the target).
+    std::vector<Band> ReadBands(int width, int height);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, Turned, KeyHash> turned_;
+    unsigned long long frame_ = 1;
+};
+
+}  // namespace vh

@@ -1,0 +1,123 @@
+#include "engine/render/sprite_copy_cache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "tests/engine/render/offscreen_target.hpp"
+
+namespace vh {
+namespace {
+
+constexpr int kSize = 160;
+
+Uint32* Row(SDL_Surface* s, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+}
+
+// A patterned background, so that blending shows.
+void Clear(test::OffscreenTarget& picture) {
+    SDL_RenderFlush(picture.renderer());
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            Row(picture.surface(), y)[x] =
+                0xFF000000u | Uint32(x * 1.5) << 16 | Uint32(y * 1.5) << 8 | 0x40u;
+}
+
+std::vector<Uint32> Pixels(test::OffscreenTarget& picture) {
+    SDL_RenderFlush(picture.renderer());
+    std::vector<Uint32> out;
+    for (int y = 0; y < kSize; ++y)
+        out.insert(out.end(), Row(picture.surface(), y), Row(picture.surface(), y) + kSize);
+    return out;
+}
+
+// The largest difference of one channel between two pictures.
+int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int largest = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        for (int shift : {0, 8, 16, 24})
+            largest =
+                std::max(largest, std::abs(int(a[i] >> shift & 0xFF) - int(b[i] >> shift & 0xFF)));
+    return largest;
+}
+
+// A sprite with soft edges: every colour and alpha changes across it.
+SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 alpha = (x == 0 || y == 0) ? 0 : Uint32(255 * (x + y) / (w + h));
+            Row(s, y)[x] =
+                alpha << 24 | Uint32(255 * x / w) << 16 | Uint32(255 * y / h) << 8 | 0x80u;
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+// Turned copies come out the same. Tinted or faded ones are tinted as they are made, and
+// unturned ones blend through SDL's unscaled blitter: both round a little differently.
+TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
+    struct Case {
+        double angle;
+        SDL_Rect src;
+        SDL_FRect dst;
+        SDL_FPoint centre;
+        SDL_RendererFlip flip;
+        SDL_Color mod;
+    };
+    const SDL_Color plain{255, 255, 255, 255};
+    const Case cases[] = {
+        {30, {0, 0, 40, 24}, {50.3f, 60.7f, 40, 24}, {20, 12}, SDL_FLIP_NONE, plain},
+        {-73.5, {0, 0, 40, 24}, {40, 50, 81.6f, 30.2f}, {10.5f, 25}, SDL_FLIP_NONE, plain},
+        {90, {5, 3, 30, 18}, {60, 60, 45, 27}, {22.5f, 13.5f}, SDL_FLIP_HORIZONTAL, plain},
+        {180, {0, 0, 40, 24}, {30, 30, 40, 24}, {0, 24}, SDL_FLIP_VERTICAL, plain},
+        {-270, {0, 0, 40, 24}, {70, 20, 33, 61}, {16.5f, 30.5f}, SDL_FLIP_NONE, plain},
+        {212.25,
+         {2, 2, 36, 20},
+         {-10.9f, 120.4f, 70, 44},
+         {35, 22},
+         SDL_FLIP_NONE,
+         {200, 120, 90, 160}},
+        {7, {0, 0, 40, 24}, {100, 100, 200, 120}, {100, 60}, SDL_FLIP_NONE, {255, 255, 255, 90}},
+        // A quarter turn where SDL's trigonometry alone would give the wrong box.
+        {90, {20, 4, 1, 16}, {80, 80, 1, 16}, {0.5f, 8}, SDL_FLIP_NONE, plain},
+        // Unturned, scaled up and down.
+        {0, {0, 0, 40, 24}, {20, 30, 80, 48}, {40, 24}, SDL_FLIP_NONE, plain},
+        {0, {0, 0, 40, 24}, {20, 30, 30, 17}, {15, 8.5f}, SDL_FLIP_HORIZONTAL, plain},
+        {0, {0, 0, 40, 24}, {20, 30, 80, 48}, {40, 24}, SDL_FLIP_NONE, {255, 255, 255, 90}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("angle " + std::to_string(c.angle));
+        test::OffscreenTarget direct(kSize, kSize, SDL_PIXELFORMAT_ARGB8888);
+        test::OffscreenTarget cached(kSize, kSize, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* a = Sprite(direct.renderer(), 40, 24);
+        SDL_Texture* b = Sprite(cached.renderer(), 40, 24);
+        Clear(direct);
+        SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(a, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(a, c.mod.a);
+        SDL_RenderCopyExF(direct.renderer(), a, &c.src, &c.dst, c.angle, &c.centre, c.flip);
+        {
+            SpriteCopyCache cache(cached.renderer());
+            cache.Copy(b, c.src, c.dst, c.angle, c.centre, c.flip, c.mod);
+            cache.EndFrame();
+            Clear(cached);  // the second frame draws from the turned copy
+            cache.Copy(b, c.src, c.dst, c.angle, c.centre, c.flip, c.mod);
+            const bool tinted = std::memcmp(&c.mod, &plain, sizeof plain) != 0;
+            if (c.angle != 0 && !tinted)
+                EXPECT_EQ(Pixels(direct), Pixels(cached));
+            else
+                EXPECT_LE(LargestDifference(Pixels(direct), Pixels(cached)), 2);
+        }
+        SDL_DestroyTexture(a);
+        SDL_DestroyTexture(b);
+    }
+}
+
+}  // namespace
+}  // namespace vh
