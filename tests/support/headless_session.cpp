@@ -7,8 +7,7 @@
 
 namespace vh::test {
 
-std::unique_ptr<GameSession> HeadlessSession(const std::string& name,
-                                             const std::string& inputFile,
+std::unique_ptr<GameSession> HeadlessSession(const std::string& name, const std::string& inputFile,
                                              const std::string& scene) {
     Log::SetEcho(false);
     RunOptions options;
@@ -20,14 +19,19 @@ std::unique_ptr<GameSession> HeadlessSession(const std::string& name,
     return std::make_unique<GameSession>(options);
 }
 
-bool StepUntilSettled(GameSession& session) {
+bool StepUntil(GameSession& session, const std::function<bool()>& ready) {
     for (int i = 0; i < 3000; ++i) {
-        if (GameManager::gm && GameManager::gm->menuLoaded && !SceneLoadingManager::loading &&
-            !session.world().scenes().GetSceneByName("LoadingScene"))
-            return true;
+        if (ready()) return true;
         session.Step();
     }
     return false;
+}
+
+bool StepUntilSettled(GameSession& session) {
+    return StepUntil(session, [&] {
+        return GameManager::gm && GameManager::gm->menuLoaded && !SceneLoadingManager::loading &&
+               !session.world().scenes().GetSceneByName("LoadingScene");
+    });
 }
 
 }  // namespace vh::test

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/application.hpp"
-#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/core/back_button.hpp"
 #include "game/core/game_manager.hpp"
@@ -19,19 +19,9 @@ namespace {
 
 class BackKeyOverOverlaysTest : public ::testing::Test {
   protected:
-    BackKeyOverOverlaysTest() : session(HeadlessSession("backkey")) {
-        Application::ResetQuit();
-    }
+    BackKeyOverOverlaysTest() : session(HeadlessSession("backkey")) { Application::ResetQuit(); }
     ~BackKeyOverOverlaysTest() override { Application::ResetQuit(); }
 
-    template <class F>
-    bool StepUntil(F ready) {
-        for (int i = 0; i < 3000; ++i) {
-            if (ready()) return true;
-            session->Step();
-        }
-        return false;
-    }
     void PressBack() {
         session->world().input.KeyDown("Escape");
         session->Step();
@@ -45,7 +35,8 @@ class BackKeyOverOverlaysTest : public ::testing::Test {
 
 TEST_F(BackKeyOverOverlaysTest, DuringAVideoItWaitsAndOnceEarnedItClosesTheVideoAndPays) {
     ASSERT_TRUE(StepUntilSettled(*session));
-    ASSERT_TRUE(StepUntil([] { return AdsManager::ads && AdsManager::ads->RewardedAdLoaded(); }));
+    ASSERT_TRUE(
+        StepUntil(*session, [] { return AdsManager::ads && AdsManager::ads->RewardedAdLoaded(); }));
     popups().Popup("coins", "", true);
     session->Step();
     ASSERT_EQ(popups().OpenCount(), 1);
@@ -64,7 +55,7 @@ TEST_F(BackKeyOverOverlaysTest, DuringAVideoItWaitsAndOnceEarnedItClosesTheVideo
 
     const int coins = Preferences::GetInt("Coins");
     auto* overlay = video->GetComponent<RewardedVideoOverlay>();
-    ASSERT_TRUE(StepUntil([&] { return overlay->Earned(); }));
+    ASSERT_TRUE(StepUntil(*session, [&] { return overlay->Earned(); }));
     session->Step();
     PressBack();
     EXPECT_EQ(Find("RewardedVideoOverlay"), nullptr);
@@ -76,7 +67,7 @@ TEST_F(BackKeyOverOverlaysTest, DuringAVideoItWaitsAndOnceEarnedItClosesTheVideo
 TEST_F(BackKeyOverOverlaysTest, OverTheProfileScreensItClosesThemAndNothingElse) {
     ASSERT_TRUE(StepUntilSettled(*session));
     GameManager* gm = GameManager::gm.get();
-    ASSERT_TRUE(StepUntil([&] { return gm->googleConnected; }));
+    ASSERT_TRUE(StepUntil(*session, [&] { return gm->googleConnected; }));
     popups().Popup("coins", "", true);
     gm->google->ShowAchievements();
     session->Step();

@@ -15,6 +15,7 @@
 #include "game/core/scene_loading_manager.hpp"
 #include "tests/support/headless_session.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/three_screen_shapes.hpp"
 
 namespace vh::test {
 namespace {
@@ -63,10 +64,6 @@ TEST(EdgeMarker, MarkersOnOneSpotSpreadAlongTheirEdge) {
     EXPECT_NEAR(near[1].position.y, 101.11f + gap, 0.01f);
     EXPECT_NEAR(near[2].position.y, 101.11f + 2 * gap, 0.01f);
 }
-
-struct Shape {
-    int width, height;
-};
 
 class EnemyMarkersInALevel : public ::testing::TestWithParam<Shape> {
   protected:
@@ -130,12 +127,7 @@ TEST_P(EnemyMarkersInALevel, MarkersFollowAResize) {
     ExpectEveryEnemyMarked(1280, 720);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, EnemyMarkersInALevel,
-                         ::testing::Values(Shape{1024, 768}, Shape{1280, 720}, Shape{2340, 1080}),
-                         [](const ::testing::TestParamInfo<Shape>& p) {
-                             return std::to_string(p.param.width) + "x" +
-                                    std::to_string(p.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, EnemyMarkersInALevel, ThreeScreenShapes(), ShapeName);
 
 }  // namespace
 }  // namespace vh::test

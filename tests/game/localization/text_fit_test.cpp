@@ -5,8 +5,8 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/log.hpp"
-#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/app/game_session.hpp"
@@ -58,15 +58,6 @@ std::vector<std::string> Overflowing(World& world) {
 class TextFitTest : public ::testing::Test {
   protected:
     TextFitTest() : session(HeadlessSession("textfit")) {}
-    // Frames until the condition holds (at most a generous number of them).
-    template <class F>
-    bool StepUntil(F ready) {
-        for (int i = 0; i < 3000; ++i) {
-            if (ready()) return true;
-            session->Step();
-        }
-        return false;
-    }
     // Every language in turn, each given two frames to load; reopen shows screens that
     // took their texts when opened.
     void ExpectFitInEveryLanguage(const std::string& screen,
@@ -118,7 +109,8 @@ TEST_F(TextFitTest, MainMenuAndLevelScreensFitInEveryLanguage) {
 TEST_F(TextFitTest, PopupsAndTheShopFitInEveryLanguage) {
     ASSERT_TRUE(MenuReady());
     GameManager* gm = GameManager::gm.get();
-    ASSERT_TRUE(StepUntil([&] { return AdsManager::ads && AdsManager::ads->RewardedAdLoaded(); }));
+    ASSERT_TRUE(StepUntil(*session,
+                          [&] { return AdsManager::ads && AdsManager::ads->RewardedAdLoaded(); }));
     PopupManager& popups = *gm->popup;
     while (!popups.popupList.empty()) popups.ClosePopup();
     for (const char* message : {"notEnoughCoins", "notEnoughSuperCoins", "thanksForPlaying",
@@ -154,7 +146,7 @@ TEST_F(TextFitTest, PopupsAndTheShopFitInEveryLanguage) {
 TEST_F(TextFitTest, TheServicesOverlaysFitInEveryLanguage) {
     ASSERT_TRUE(MenuReady());
     GameManager* gm = GameManager::gm.get();
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepUntil(*session, [&] {
         return gm->googleConnected && AdsManager::ads && AdsManager::ads->RewardedAdLoaded();
     }));
     ExpectFitInEveryLanguage("achievements", [&] { gm->google->ShowAchievements(); });
@@ -166,7 +158,7 @@ TEST_F(TextFitTest, TheServicesOverlaysFitInEveryLanguage) {
     ASSERT_NE(video, nullptr);
     ExpectFitInEveryLanguage("rewarded video, counting down");
     auto* countdown = video->GetComponent<RewardedVideoOverlay>();
-    ASSERT_TRUE(StepUntil([&] { return countdown->Earned(); }));
+    ASSERT_TRUE(StepUntil(*session, [&] { return countdown->Earned(); }));
     session->Step();
     ExpectFitInEveryLanguage("rewarded video, reward earned");
 }

@@ -20,13 +20,10 @@
 #include "game/menus/popup_manager.hpp"
 #include "tests/support/headless_session.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/three_screen_shapes.hpp"
 
 namespace vh::test {
 namespace {
-
-struct Shape {
-    int width, height;
-};
 
 UiRect DrawnRect(GameObject& o) {
     auto* rt = o.GetComponent<RectTransform>();
@@ -174,12 +171,7 @@ TEST_P(ScreenShapesTest, MenusPopupsAndTheLevelsScreensStayOnTheScreen) {
     ExpectApart(*level, {"Finish/NavBar/SuperCoins"}, {"Gameplay/PauseButton"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
-                         ::testing::Values(Shape{1024, 768}, Shape{1280, 720}, Shape{2340, 1080}),
-                         [](const ::testing::TestParamInfo<Shape>& p) {
-                             return std::to_string(p.param.width) + "x" +
-                                    std::to_string(p.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, ThreeScreenShapes(), ShapeName);
 
 }  // namespace
 }  // namespace vh::test
