@@ -1,9 +1,9 @@
 #include "engine/core/log.hpp"
 
-#include "engine/core/process_wide.hpp"
-
 #include <cstdio>
 #include <mutex>
+
+#include "engine/core/process_wide.hpp"
 
 namespace vh {
 namespace {

@@ -1,8 +1,7 @@
 #include "engine/platform/application.hpp"
 
-#include "engine/core/process_wide.hpp"
-
 #include "engine/core/log.hpp"
+#include "engine/core/process_wide.hpp"
 
 #ifndef VORNHOLD_VERSION
 #define VORNHOLD_VERSION "0.0.0"

@@ -1,9 +1,9 @@
 #include "engine/platform/assets.hpp"
 
-#include "engine/core/process_wide.hpp"
-
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/process_wide.hpp"
 
 namespace vh {
 namespace {

@@ -1,11 +1,11 @@
 #include "engine/platform/clock.hpp"
 
-#include "engine/core/process_wide.hpp"
-
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+
+#include "engine/core/process_wide.hpp"
 
 namespace vh {
 namespace {

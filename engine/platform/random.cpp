@@ -1,9 +1,9 @@
 #include "engine/platform/random.hpp"
 
-#include "engine/core/process_wide.hpp"
-
 #include <chrono>
 #include <random>
+
+#include "engine/core/process_wide.hpp"
 
 namespace vh {
 namespace {

@@ -5,8 +5,9 @@
 namespace vh {
 namespace {
 std::array<std::string, Layers::kCount>& Names() {
-    static ProcessWide<std::array<std::string, Layers::kCount>> names{std::array<std::string, Layers::kCount>{
-        "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"}};
+    static ProcessWide<std::array<std::string, Layers::kCount>> names{
+        std::array<std::string, Layers::kCount>{"Default", "TransparentFX", "Ignore Raycast", "",
+                                                "Water", "UI"}};
     return *names;
 }
 }  // namespace

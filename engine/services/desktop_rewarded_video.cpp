@@ -1,10 +1,10 @@
 #include "engine/services/desktop_rewarded_video.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/services/overlay.hpp"
 #include "engine/services/platform_callbacks.hpp"
 #include "engine/services/rewarded_video_overlay.hpp"
-#include "engine/scene/world.hpp"
 
 namespace vh {
 namespace {

@@ -4,10 +4,10 @@
 #include <ctime>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/services/overlay.hpp"
 #include "engine/services/platform_callbacks.hpp"
 #include "engine/services/profile_screen.hpp"
-#include "engine/scene/world.hpp"
 
 namespace vh {
 namespace {

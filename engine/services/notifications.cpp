@@ -1,7 +1,6 @@
 #include "engine/services/notifications.hpp"
 
 #include "engine/core/process_wide.hpp"
-
 #include "engine/services/desktop_notifications.hpp"
 
 namespace vh {

@@ -1,9 +1,8 @@
 #include "engine/services/platform_services.hpp"
 
-#include "engine/core/process_wide.hpp"
-
 #include <memory>
 
+#include "engine/core/process_wide.hpp"
 #include "engine/services/desktop_rewarded_video.hpp"
 #include "engine/services/desktop_share_sheet.hpp"
 #include "engine/services/desktop_social_sdk.hpp"

@@ -108,7 +108,8 @@ int ProfileStore::Open(const std::string& location, std::string& problem) {
 
 int ProfileStore::OpenToRead(const std::filesystem::path& file) {
     int code = OpenReadOnlyDatabase(file, &db_);
-    for (auto [sql, target] : {std::pair{kTopScores, &topScores_}, std::pair{kProgress, &progress_}})
+    for (auto [sql, target] :
+         {std::pair{kTopScores, &topScores_}, std::pair{kProgress, &progress_}})
         if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, sql, -1, target, nullptr);
     return code;  // the writing statements stay unprepared: writes answer false, silently
 }

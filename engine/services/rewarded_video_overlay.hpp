@@ -5,8 +5,8 @@
 // Destroyed without either (the run ends), it fails.
 #include <functional>
 
-#include "engine/services/rewarded_video.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/services/rewarded_video.hpp"
 
 namespace vh {
 

@@ -1,12 +1,12 @@
 #include "engine/storage/file_calls.hpp"
 
-#include "engine/core/process_wide.hpp"
-
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
+
+#include "engine/core/process_wide.hpp"
 
 namespace vh {
 namespace {

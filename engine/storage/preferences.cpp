@@ -1,10 +1,9 @@
 #include "engine/storage/preferences.hpp"
 
-#include "engine/core/process_wide.hpp"
-
 #include <memory>
 
 #include "engine/core/log.hpp"
+#include "engine/core/process_wide.hpp"
 
 namespace vh {
 namespace {

@@ -19,8 +19,8 @@ int OpenReadOnlyDatabase(const std::filesystem::path& file, sqlite3** db) {
         }
     }
     uri += "?immutable=1";
-    const int code = sqlite3_open_v2(uri.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                     nullptr);
+    const int code =
+        sqlite3_open_v2(uri.c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (*db) sqlite3_extended_result_codes(*db, 1);
     return code;
 }

@@ -1,4 +1,3 @@
-#include "engine/core/process_wide.hpp"
 #include "engine/storage/save_journal.hpp"
 
 #include <sqlite3.h>
@@ -6,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/core/process_wide.hpp"
 
 namespace vh {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/ui/font_library.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/platform/assets.hpp"
 #include "engine/core/utf8.hpp"
+#include "engine/platform/assets.hpp"
 
 namespace vh {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/core/utf8.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/core/utf8.hpp"
 
 namespace vh {
 

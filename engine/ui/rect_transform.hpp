@@ -43,7 +43,6 @@ class RectTransform : public Component {
     // The element's rectangle around its pivot, in pixels, y down: the local quad.
     UiRect LocalRect();
 
-
     void Reflect(Reflector& r) override;
 
     // Rectangle and pivot point; also brings the transform up to date.

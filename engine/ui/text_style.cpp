@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/utf8.hpp"
 #include "engine/ui/font_library.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/core/utf8.hpp"
 
 namespace vh {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/window/front_end.hpp"
 #include "engine/render/null_renderer.hpp"
+#include "engine/window/front_end.hpp"
 
 namespace vh {
 

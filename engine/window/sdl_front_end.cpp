@@ -2,10 +2,10 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
-#include "engine/window/png_file.hpp"
-#include "engine/window/null_front_end.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas_painter.hpp"
+#include "engine/window/null_front_end.hpp"
+#include "engine/window/png_file.hpp"
 
 namespace vh {
 

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "engine/platform/application.hpp"
-#include "engine/window/front_end.hpp"
 #include "engine/render/sdl_renderer.hpp"
+#include "engine/window/front_end.hpp"
 
 namespace vh {
 

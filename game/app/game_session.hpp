@@ -6,16 +6,16 @@
 #include <memory>
 #include <optional>
 
-#include "engine/services/desktop_notifications.hpp"
-#include "engine/window/front_end.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/scene_library.hpp"
-#include "game/workshop/workshop_scene_source.hpp"
+#include "engine/services/desktop_notifications.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "engine/storage/save_journal.hpp"
+#include "engine/window/front_end.hpp"
 #include "game/app/input_script.hpp"
 #include "game/app/run_options.hpp"
 #include "game/replay/replay_controls.hpp"
+#include "game/workshop/workshop_scene_source.hpp"
 
 namespace vh {
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/clock.hpp"
-#include "engine/services/notifications.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/json_reflector.hpp"
+#include "engine/services/notifications.hpp"
 #include "engine/storage/preference_store.hpp"
 
 namespace vh {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/log.hpp"
-#include "engine/window/front_end.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/window/front_end.hpp"
 #include "game/app/input_script.hpp"
 
 namespace vh {

@@ -2,10 +2,10 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/platform/application.hpp"
-#include "engine/services/profile_screen.hpp"
-#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/services/profile_screen.hpp"
+#include "engine/services/rewarded_video_overlay.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/scene_loading_manager.hpp"

@@ -1,10 +1,9 @@
 #include "game/core/game_config.hpp"
 
-#include "engine/core/process_wide.hpp"
-
 #include <charconv>
 
 #include "engine/core/log.hpp"
+#include "engine/core/process_wide.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/scene/layers.hpp"
 #include "engine/serial/json_fields.hpp"

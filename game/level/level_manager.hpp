@@ -50,7 +50,7 @@ class LevelManager : public Behaviour {
     Ref<Text> triesText;
     Ref<Text> scoreText;
     Ref<Text> bossScoreText;
-    Ref<Enemy> boss;  // none unless this is a boss level
+    Ref<Enemy> boss;                       // none unless this is a boss level
     Ref<WorkshopLevelInfo> workshopLevel;  // a player's own level: results kept apart
     PrefabRef scoreIndicator;
     PrefabRef announcement;

@@ -5,8 +5,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/clock.hpp"
-#include "engine/services/notifications.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/services/notifications.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/balances.hpp"

@@ -1,7 +1,7 @@
 #include "game/replay/replay_controls.hpp"
 
-#include "engine/services/overlay.hpp"
 #include "engine/scene/input.hpp"
+#include "engine/services/overlay.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace vh {

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "engine/core/log.hpp"
-#include "engine/services/platform_services.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/services/platform_services.hpp"
 #include "engine/ui/ui_actions.hpp"
 #include "game/core/balances.hpp"
 #include "game/core/game_manager.hpp"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/rewarded_video.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/services/rewarded_video.hpp"
 
 namespace vh {
 

@@ -1,9 +1,9 @@
 #include "game/services/facebook_manager.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/services/platform_services.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/services/platform_services.hpp"
 #include "engine/ui/ui_actions.hpp"
 #include "game/core/game_manager.hpp"
 

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "engine/core/log.hpp"
-#include "engine/services/platform_services.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/services/platform_services.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/ui/ui_actions.hpp"
 #include "game/core/game_manager.hpp"

@@ -1,7 +1,7 @@
 #include "game/services/native_share.hpp"
 
-#include "engine/services/platform_services.hpp"
 #include "engine/serial/reflect.hpp"
+#include "engine/services/platform_services.hpp"
 #include "game/core/game_config.hpp"
 
 namespace vh {

@@ -4,11 +4,11 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/printable.hpp"
+#include "game/core/balances.hpp"
 #include "game/core/game_config.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/level/level_manager.hpp"
 #include "game/progress/levels_manager.hpp"
-#include "game/core/balances.hpp"
 #include "game/services/json_member.hpp"
 
 namespace vh {

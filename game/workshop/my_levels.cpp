@@ -37,9 +37,8 @@ bool MyLevels::IsName(const std::string& scene) {
     const std::string prefix = kPrefix;
     if (scene.size() <= prefix.size() || scene.size() > prefix.size() + kMaxSuffix) return false;
     if (scene.compare(0, prefix.size(), prefix) != 0) return false;
-    return std::all_of(scene.begin() + prefix.size(), scene.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
+    return std::all_of(scene.begin() + prefix.size(), scene.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 void MyLevels::UseFolder(std::filesystem::path folder) {
@@ -50,7 +49,6 @@ std::filesystem::path MyLevels::Folder() {
     if (!FolderInUse().empty()) return FolderInUse();
     return DataFolder::IsSet() ? DataFolder::Root() / "workshop" : std::filesystem::path();
 }
-
 
 std::filesystem::path MyLevels::FileOf(const std::string& scene) {
     if (!IsName(scene) || Folder().empty()) return {};

@@ -29,11 +29,13 @@ json SpritesOnly(const json& o, int depth = 0) {
             if (c.is_object() && c.value("type", json()) == "SpriteRenderer")
                 out["components"].push_back(c);
     if (o.contains("children") && o["children"].is_array())
-        for (const json& child : o["children"]) out["children"].push_back(SpritesOnly(child, depth + 1));
+        for (const json& child : o["children"])
+            out["children"].push_back(SpritesOnly(child, depth + 1));
     return out;
 }
 
-GameObject* Place(const std::string& prefab, Vec3 at, float rotation, Vec2 scale, GameObject* parent) {
+GameObject* Place(const std::string& prefab, Vec3 at, float rotation, Vec2 scale,
+                  GameObject* parent) {
     GameObject* o = ShowTemplate(prefab, parent);
     if (!o) return nullptr;
     o->transform.localPosition = at;

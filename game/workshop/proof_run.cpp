@@ -41,8 +41,10 @@ ProofResult ParseProofLine(const std::string& text) {
         const json& rest = j.at("rest");
         const json& unrested = j.at("unrested");
         const json& s = j.at("solution");
-        if (!rest.is_array() || !unrested.is_array() || !s.is_object() || !s.at("throws").is_array())
-            throw json::type_error::create(302, "a list or object of the proof is not one", nullptr);
+        if (!rest.is_array() || !unrested.is_array() || !s.is_object() ||
+            !s.at("throws").is_array())
+            throw json::type_error::create(302, "a list or object of the proof is not one",
+                                           nullptr);
         for (const json& line : rest) r.restMoves.push_back(line.get<std::string>());
         for (const json& miss : unrested) r.unrested.push_back(Drag(miss.at("drag")));
         r.solved = s.at("found").get<bool>();
@@ -81,7 +83,8 @@ bool ProofRun::Start(const std::string& scene) {
     const std::string program = "/proc/self/exe";
     const std::string assets = Assets::Root().string();
     const std::string data = DataFolder::Root().string();
-    std::vector<std::string> args{"vornhold", "--prove", scene, "--data-dir", data, "--assets", assets};
+    std::vector<std::string> args{"vornhold", "--prove",  scene, "--data-dir",
+                                  data,       "--assets", assets};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -4,9 +4,10 @@
 // and solution search, so the game's frames go on while it works. Poll() once a frame reads
 // what the child wrote so far without waiting; its progress and then its result come out.
 // Destroying a run that has not finished stops its child.
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "engine/math/vec.hpp"

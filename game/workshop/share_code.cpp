@@ -128,7 +128,8 @@ DecodedCode DecodeShareCode(std::string_view text) {
         return result;
     }
     if (uint8_t(b[0]) != kShareCodeVersion) {
-        result.error = uint8_t(b[0]) > kShareCodeVersion ? CodeError::NewerVersion : CodeError::Damaged;
+        result.error =
+            uint8_t(b[0]) > kShareCodeVersion ? CodeError::NewerVersion : CodeError::Damaged;
         return result;
     }
     const size_t count = uint8_t(b[3]);
@@ -155,13 +156,19 @@ DecodedCode DecodeShareCode(std::string_view text) {
 
 const char* CodeErrorKey(CodeError error) {
     switch (error) {
-        case CodeError::None: return "";
-        case CodeError::Empty: return "workshopCodeEmpty";
+        case CodeError::None:
+            return "";
+        case CodeError::Empty:
+            return "workshopCodeEmpty";
         case CodeError::NotACode:
-        case CodeError::TooLong: return "workshopCodeNotACode";
-        case CodeError::Damaged: return "workshopCodeDamaged";
-        case CodeError::NewerVersion: return "workshopCodeNewer";
-        case CodeError::BadLevel: return "workshopCodeBadLevel";
+        case CodeError::TooLong:
+            return "workshopCodeNotACode";
+        case CodeError::Damaged:
+            return "workshopCodeDamaged";
+        case CodeError::NewerVersion:
+            return "workshopCodeNewer";
+        case CodeError::BadLevel:
+            return "workshopCodeBadLevel";
     }
     return "workshopCodeNotACode";
 }

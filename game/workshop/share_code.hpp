@@ -20,11 +20,11 @@ namespace vh {
 enum class CodeError {
     None,
     Empty,
-    NotACode,     // no "VH-", or characters outside the alphabet
-    TooLong,      // more text than any level's code
-    Damaged,      // a wrong length or checksum: cut or mistyped
-    NewerVersion, // made by a later game
-    BadLevel,     // decodes, but breaks a limit (see `fault`)
+    NotACode,      // no "VH-", or characters outside the alphabet
+    TooLong,       // more text than any level's code
+    Damaged,       // a wrong length or checksum: cut or mistyped
+    NewerVersion,  // made by a later game
+    BadLevel,      // decodes, but breaks a limit (see `fault`)
 };
 
 struct DecodedCode {

@@ -46,7 +46,7 @@ struct Kept {
     bool snap = true;
     std::optional<Vec3> camera;  // none until the first visit frames the thrower
     float zoom = 6.5f;
-    std::string savedAs;                // the own level this one was saved as
+    std::string savedAs;                  // the own level this one was saved as
     std::optional<WorkshopLevel> proven;  // the level as its last proof passed ...
     StarThresholds provenStars;           // ... and the thresholds it found
     bool importing = false;
@@ -96,18 +96,25 @@ std::string Drag(Vec2 d) {
 // A code in lines short enough for the share panel.
 std::string Wrapped(const std::string& code, size_t width = 48) {
     std::string out;
-    for (size_t i = 0; i < code.size(); i += width) out += (i ? "<br>" : "") + code.substr(i, width);
+    for (size_t i = 0; i < code.size(); i += width)
+        out += (i ? "<br>" : "") + code.substr(i, width);
     return out;
 }
 
 const char* FaultKey(LevelFault fault) {
     switch (fault) {
-        case LevelFault::OutOfBounds: return "workshopOutOfField";
-        case LevelFault::TooManyPieces: return "workshopTooManyPieces";
-        case LevelFault::TooManyEnemies: return "workshopTooManyEnemies";
-        case LevelFault::TooManyCoins: return "workshopTooManyCoins";
-        case LevelFault::NoEnemy: return "workshopNoEnemy";
-        default: return "workshopNotAllowed";
+        case LevelFault::OutOfBounds:
+            return "workshopOutOfField";
+        case LevelFault::TooManyPieces:
+            return "workshopTooManyPieces";
+        case LevelFault::TooManyEnemies:
+            return "workshopTooManyEnemies";
+        case LevelFault::TooManyCoins:
+            return "workshopTooManyCoins";
+        case LevelFault::NoEnemy:
+            return "workshopNoEnemy";
+        default:
+            return "workshopNotAllowed";
     }
 }
 }  // namespace
@@ -140,8 +147,10 @@ void WorkshopEditor::Start() {
             const float height = float(std::max(1, in.screenHeight));
             const float unitsPerPixel = 2 * cam->orthographicSize / height;
             const float paletteRight = kPaletteRight * height / kCanvasHeight;
-            const float x = kFieldLeftInView + (float(in.screenWidth) / 2 - paletteRight) * unitsPerPixel;
-            K().camera = Vec3{x, cam->transform().localPosition.y, cam->transform().localPosition.z};
+            const float x =
+                kFieldLeftInView + (float(in.screenWidth) / 2 - paletteRight) * unitsPerPixel;
+            K().camera =
+                Vec3{x, cam->transform().localPosition.y, cam->transform().localPosition.z};
         }
         cam->transform().localPosition = *K().camera;
     }
@@ -239,7 +248,8 @@ void WorkshopEditor::FieldInput() {
             }
         } else if (panning_ && cam) {
             const Vec2 delta = in.pointerPosition() - panFrom_;
-            const float unitsPerPixel = 2 * cam->orthographicSize / float(std::max(1, in.screenHeight));
+            const float unitsPerPixel =
+                2 * cam->orthographicSize / float(std::max(1, in.screenHeight));
             Vec3 p = camFrom_ + Vec3{-delta.x * unitsPerPixel, delta.y * unitsPerPixel, 0};
             p.x = std::clamp(p.x, WorkshopLimits::kDecorationLeft, WorkshopLimits::kRight);
             p.y = std::clamp(p.y, -1.0f, WorkshopLimits::kTop);
@@ -268,7 +278,8 @@ WorkshopPiece WorkshopEditor::Snapped(WorkshopPiece p) const {
     auto grid = [](int v) { return int16_t(int(std::lround(double(v) / kGrid)) * kGrid); };
     p.x = grid(p.x);
     p.y = grid(p.y);
-    p.turn = uint8_t((int(std::lround(p.turn / double(kSnapTurn))) * kSnapTurn) % WorkshopLimits::kTurnSteps);
+    p.turn = uint8_t((int(std::lround(p.turn / double(kSnapTurn))) * kSnapTurn) %
+                     WorkshopLimits::kTurnSteps);
     // Near the ground: stand on it (a hanged goblin hangs a little above it).
     const PieceKind& k = PieceKinds()[p.kind];
     const float lift = std::string(k.id) == "gallows" ? 0.8f : 0;
@@ -323,8 +334,10 @@ void WorkshopEditor::ShowScenery() {
     if (!scenery || shownScenery_ == want) return;
     Clear(*scenery);
     const bool frost = level.scenery == 2;
-    Instantiate(SceneLibrary::Current().PrefabByName(frost ? "FrostScenery" : "Scenery"), scenery.get());
-    Instantiate(SceneLibrary::Current().PrefabByName(frost ? "FrostGround" : "Ground"), scenery.get());
+    Instantiate(SceneLibrary::Current().PrefabByName(frost ? "FrostScenery" : "Scenery"),
+                scenery.get());
+    Instantiate(SceneLibrary::Current().PrefabByName(frost ? "FrostGround" : "Ground"),
+                scenery.get());
     if (GameObject* thrower = ShowTemplate("Thrower", scenery.get()))
         thrower->transform.localPosition = Vec3{ThrowerX(), ThrowerY(level), 0};
     for (int i = 0; i < level.stand; ++i)
@@ -348,10 +361,12 @@ void WorkshopEditor::Arm(const std::string& kind) {
 
 void WorkshopEditor::ShowArmed() {
     if (!palette) return;
-    const std::string armed = K().armed >= 0 ? std::string("Kind_") + PieceKinds()[size_t(K().armed)].id : "";
+    const std::string armed =
+        K().armed >= 0 ? std::string("Kind_") + PieceKinds()[size_t(K().armed)].id : "";
     for (size_t i = 0; i < palette->ChildCount(); ++i) {
         GameObject* item = palette->Child(i);
-        if (auto* image = item->GetComponent<Image>()) image->color = item->name == armed ? kSelected : Color::Rgba255(255, 255, 255, 255);
+        if (auto* image = item->GetComponent<Image>())
+            image->color = item->name == armed ? kSelected : Color::Rgba255(255, 255, 255, 255);
     }
 }
 
@@ -409,16 +424,26 @@ void WorkshopEditor::ChangeSelected(int turnSteps, int sizeSteps) {
         return;
     }
     const int step = K().snap ? kSnapTurn : 1;
-    p.turn = uint8_t(((p.turn + turnSteps * step) % WorkshopLimits::kTurnSteps + WorkshopLimits::kTurnSteps) %
-                     WorkshopLimits::kTurnSteps);
-    p.size = uint8_t(std::clamp(p.size + sizeSteps, WorkshopLimits::kMinSize, WorkshopLimits::kMaxSize));
+    p.turn = uint8_t(
+        ((p.turn + turnSteps * step) % WorkshopLimits::kTurnSteps + WorkshopLimits::kTurnSteps) %
+        WorkshopLimits::kTurnSteps);
+    p.size =
+        uint8_t(std::clamp(p.size + sizeSteps, WorkshopLimits::kMinSize, WorkshopLimits::kMaxSize));
     Change(changed);
 }
 
-void WorkshopEditor::TurnLeft() { ChangeSelected(1, 0); }
-void WorkshopEditor::TurnRight() { ChangeSelected(-1, 0); }
-void WorkshopEditor::Bigger() { ChangeSelected(0, 1); }
-void WorkshopEditor::Smaller() { ChangeSelected(0, -1); }
+void WorkshopEditor::TurnLeft() {
+    ChangeSelected(1, 0);
+}
+void WorkshopEditor::TurnRight() {
+    ChangeSelected(-1, 0);
+}
+void WorkshopEditor::Bigger() {
+    ChangeSelected(0, 1);
+}
+void WorkshopEditor::Smaller() {
+    ChangeSelected(0, -1);
+}
 
 void WorkshopEditor::Delete() {
     PlayUISFX();
@@ -490,7 +515,8 @@ void WorkshopEditor::ProofDone(const ProofResult& result) {
             ShowLocalized(*proofText, {"workshopProofRest", {Lines(result.restMoves)}});
         else if (!result.unrested.empty())
             ShowLocalized(*proofText, {"workshopProofCatch",
-                                       {Drag(result.unrested.front()), std::to_string(result.unrested.size())}});
+                                       {Drag(result.unrested.front()),
+                                        std::to_string(result.unrested.size())}});
         else
             ShowLocalized(*proofText, {"workshopProofUnsolved", {std::to_string(kProofTries)}});
         Log::Info("Workshop: the level is refused");
@@ -498,8 +524,9 @@ void WorkshopEditor::ProofDone(const ProofResult& result) {
     }
     const WorkshopFile file{K().level, result.stars};
     std::optional<std::string> saved =
-        K().savedAs.empty() ? MyLevels::SaveNew(file)
-                            : (MyLevels::Save(K().savedAs, file) ? std::optional(K().savedAs) : std::nullopt);
+        K().savedAs.empty()
+            ? MyLevels::SaveNew(file)
+            : (MyLevels::Save(K().savedAs, file) ? std::optional(K().savedAs) : std::nullopt);
     if (!saved) {
         ShowLocalized(*proofText, "workshopNotSaved");
         return;
@@ -508,9 +535,10 @@ void WorkshopEditor::ProofDone(const ProofResult& result) {
     K().proven = K().level;
     K().provenStars = result.stars;
     Log::Info("Workshop: " + *saved + " proven in " + std::to_string(result.tries) + " tries");
-    ShowLocalized(*proofText, {"workshopProven", {std::to_string(result.stars.star3),
-                                                  std::to_string(result.stars.star2),
-                                                  std::to_string(result.stars.star1)}});
+    ShowLocalized(*proofText,
+                  {"workshopProven",
+                   {std::to_string(result.stars.star3), std::to_string(result.stars.star2),
+                    std::to_string(result.stars.star1)}});
 }
 
 void WorkshopEditor::CloseProof() {
@@ -566,7 +594,8 @@ void WorkshopEditor::ImportCode() {
     if (!decoded.level) {
         if (importMessage) ShowLocalized(*importMessage, CodeErrorKey(decoded.error));
         Log::Info(std::string("Workshop: code refused (") +
-                  (decoded.error == CodeError::BadLevel ? FaultText(decoded.fault) : CodeErrorKey(decoded.error)) +
+                  (decoded.error == CodeError::BadLevel ? FaultText(decoded.fault)
+                                                        : CodeErrorKey(decoded.error)) +
                   ")");
         return;
     }

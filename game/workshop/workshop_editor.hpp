@@ -36,12 +36,12 @@ namespace vh {
 class WorkshopEditor : public Behaviour {
   public:
     Ref<Camera> cam;
-    Ref<GameObject> pieces;     // where the field's pieces are shown
-    Ref<GameObject> scenery;    // where the scenery and ground are shown
-    Ref<GameObject> palette;    // its items are named "Kind_<id>"
+    Ref<GameObject> pieces;   // where the field's pieces are shown
+    Ref<GameObject> scenery;  // where the scenery and ground are shown
+    Ref<GameObject> palette;  // its items are named "Kind_<id>"
     Ref<GameObject> selectionTools;
     Ref<Text> status;
-    Ref<GameObject> snapOn;     // the snap button's "on" mark
+    Ref<GameObject> snapOn;  // the snap button's "on" mark
     Ref<GameObject> proofPanel;
     Ref<LoadingBar> proofBar;
     Ref<Text> proofText;

@@ -41,7 +41,8 @@ constexpr std::array<PieceKind, 25> kKinds{{
 
 int EnemiesOf(const PieceKind& kind) {
     // Lifts and ferries carry a rider.
-    const bool carries = kind.group == PieceGroup::Mover && std::strcmp(kind.prefab, "MovingPlatform") == 0;
+    const bool carries =
+        kind.group == PieceGroup::Mover && std::strcmp(kind.prefab, "MovingPlatform") == 0;
     return kind.group == PieceGroup::Enemy || carries ? 1 : 0;
 }
 
@@ -110,16 +111,26 @@ LevelFault CheckLevel(const WorkshopLevel& level, bool needEnemy) {
 
 const char* FaultText(LevelFault fault) {
     switch (fault) {
-        case LevelFault::None: return "none";
-        case LevelFault::UnknownTemplate: return "a template that is not in the palette";
-        case LevelFault::BadScenery: return "an unknown scenery";
-        case LevelFault::BadStand: return "a thrower's stand out of range";
-        case LevelFault::BadPose: return "a turn or size out of range";
-        case LevelFault::OutOfBounds: return "a piece outside the field or in the thrower's area";
-        case LevelFault::TooManyPieces: return "more pieces than a level may hold";
-        case LevelFault::TooManyEnemies: return "more enemies than a level may hold";
-        case LevelFault::TooManyCoins: return "more coins than a level may hold";
-        case LevelFault::NoEnemy: return "no enemy";
+        case LevelFault::None:
+            return "none";
+        case LevelFault::UnknownTemplate:
+            return "a template that is not in the palette";
+        case LevelFault::BadScenery:
+            return "an unknown scenery";
+        case LevelFault::BadStand:
+            return "a thrower's stand out of range";
+        case LevelFault::BadPose:
+            return "a turn or size out of range";
+        case LevelFault::OutOfBounds:
+            return "a piece outside the field or in the thrower's area";
+        case LevelFault::TooManyPieces:
+            return "more pieces than a level may hold";
+        case LevelFault::TooManyEnemies:
+            return "more enemies than a level may hold";
+        case LevelFault::TooManyCoins:
+            return "more coins than a level may hold";
+        case LevelFault::NoEnemy:
+            return "no enemy";
     }
     return "unknown";
 }

@@ -18,9 +18,9 @@ struct PieceKind {
     const char* id;      // the palette's name, also the language key "workshop_<id>"
     const char* prefab;  // the stage template it places
     PieceGroup group;
-    bool turns;        // may be rotated
-    bool resizes;      // may be scaled
-    float halfWidth;   // what it covers about its position at size 1, in units
+    bool turns;       // may be rotated
+    bool resizes;     // may be scaled
+    float halfWidth;  // what it covers about its position at size 1, in units
     float halfHeight;
     float reachUp;     // how far above its position it ever reaches (a lift's route, a gallows)
     float reachRight;  // how far right (a ferry's route)
@@ -71,8 +71,8 @@ enum class LevelFault {
     UnknownTemplate,
     BadScenery,
     BadStand,
-    BadPose,       // a turn or size out of range, or turning/resizing what may not
-    OutOfBounds,   // outside the field, or in the thrower's area
+    BadPose,      // a turn or size out of range, or turning/resizing what may not
+    OutOfBounds,  // outside the field, or in the thrower's area
     TooManyPieces,
     TooManyEnemies,
     TooManyCoins,

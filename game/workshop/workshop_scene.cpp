@@ -39,13 +39,16 @@ Ordered Rider() {
 }
 
 Ordered Mover(const char* name, double x, double y, double toX, double toY, double speed) {
-    return Ordered{{"prefab", "MovingPlatform"},
-                {"name", name},
-                {"position", Position(x, y)},
-                {"components", Ordered::array({{{"type", "Platform"},
-                                             {"speed", speed},
-                                             {"positions", Ordered::array({Ordered::array({Round(toX), Round(toY)})})}}})},
-                {"children", Ordered::array({Rider()})}};
+    return Ordered{
+        {"prefab", "MovingPlatform"},
+        {"name", name},
+        {"position", Position(x, y)},
+        {"components",
+         Ordered::array(
+             {{{"type", "Platform"},
+               {"speed", speed},
+               {"positions", Ordered::array({Ordered::array({Round(toX), Round(toY)})})}}})},
+        {"children", Ordered::array({Rider()})}};
 }
 
 // One piece's objects, in the order the stages write them.
@@ -56,8 +59,8 @@ void AddPiece(Ordered& objects, const WorkshopPiece& p, int& enemies, int& coins
     if (id == "goblin" || id == "armored" || id == "chief") {
         const int health = id == "goblin" ? 1 : id == "armored" ? 2 : 3;
         objects.push_back(
-            Goblin((id == "chief" ? "Chief (" : "Goblin (") + std::to_string(++enemies) + ")", x,
-                   y, health));
+            Goblin((id == "chief" ? "Chief (" : "Goblin (") + std::to_string(++enemies) + ")", x, y,
+                   health));
     } else if (id == "gallows") {
         objects.push_back({{"prefab", "Gallows"}, {"position", Position(x, y + 1.75)}});
         objects.push_back({{"prefab", "HangingEnemy"},
@@ -76,7 +79,8 @@ void AddPiece(Ordered& objects, const WorkshopPiece& p, int& enemies, int& coins
     } else {
         Ordered o{{"prefab", k.prefab}, {"position", Position(x, y)}};
         if (p.turn != 0) o["rotation"] = double(PieceRotation(p));
-        if (p.size != 10) o["scale"] = id == "post" ? Ordered::array({1.0, s}) : Ordered::array({s, s});
+        if (p.size != 10)
+            o["scale"] = id == "post" ? Ordered::array({1.0, s}) : Ordered::array({s, s});
         objects.push_back(std::move(o));
     }
 }
@@ -124,15 +128,16 @@ Ordered WorkshopSceneJson(const WorkshopLevel& level, const StarThresholds& star
          {"position", Position(kHomeX, 1.5)},
          {"components",
           Ordered::array({{{"type", "Camera"}, {"orthographicSize", double(kCameraSize)}},
-                       {{"type", "CameraMovement"},
-                        {"startPos", Ordered::array({Round(kHomeX), 1.5})},
-                        {"startSize", double(kCameraSize)},
-                        {"mapLimits", Ordered::array({Round(kHomeX), farthest})}}})}});
+                          {{"type", "CameraMovement"},
+                           {"startPos", Ordered::array({Round(kHomeX), 1.5})},
+                           {"startSize", double(kCameraSize)},
+                           {"mapLimits", Ordered::array({Round(kHomeX), farthest})}}})}});
     objects.push_back({{"prefab", frost ? "FrostScenery" : "Scenery"}});
     objects.push_back({{"prefab", "LevelManager"}});
     objects.push_back({{"prefab", "Thrower"}, {"position", Position(ThrowerX(), ThrowerY(level))}});
     for (int i = 0; i < level.stand; ++i)
-        objects.push_back({{"prefab", "Stone"}, {"name", "Stand (" + std::to_string(i + 1) + ")"},
+        objects.push_back({{"prefab", "Stone"},
+                           {"name", "Stand (" + std::to_string(i + 1) + ")"},
                            {"position", Position(ThrowerX(), -3.0 + i)}});
     objects.push_back(
         {{"name", "EnemyManager"}, {"components", Ordered::array({{{"type", "EnemyManager"}}})}});
@@ -141,10 +146,10 @@ Ordered WorkshopSceneJson(const WorkshopLevel& level, const StarThresholds& star
     for (const WorkshopPiece& p : level.pieces) AddPiece(objects, p, enemies, coins);
     objects.push_back({{"name", "WorkshopLevel"},
                        {"components", Ordered::array({{{"type", "WorkshopLevelInfo"},
-                                                    {"code", EncodeShareCode(level)},
-                                                    {"star1Threshold", stars.star1},
-                                                    {"star2Threshold", stars.star2},
-                                                    {"star3Threshold", stars.star3}}})}});
+                                                       {"code", EncodeShareCode(level)},
+                                                       {"star1Threshold", stars.star1},
+                                                       {"star2Threshold", stars.star2},
+                                                       {"star3Threshold", stars.star3}}})}});
     return Ordered{{"objects", objects}};
 }
 
@@ -162,8 +167,9 @@ std::optional<WorkshopFile> ReadWorkshopScene(std::string_view text, const std::
     DecodedCode decoded = DecodeShareCode((*info)["code"].get<std::string>());
     if (!decoded.level) {
         Log::Warning(file + ": its description is refused (" +
-                     std::string(decoded.error == CodeError::BadLevel ? FaultText(decoded.fault)
-                                                                      : CodeErrorKey(decoded.error)) +
+                     std::string(decoded.error == CodeError::BadLevel
+                                     ? FaultText(decoded.fault)
+                                     : CodeErrorKey(decoded.error)) +
                      "); the level is not listed");
         return std::nullopt;
     }
@@ -172,8 +178,10 @@ std::optional<WorkshopFile> ReadWorkshopScene(std::string_view text, const std::
     const bool read = ReadThreshold(*info, "star1Threshold", s.star1) &&
                       ReadThreshold(*info, "star2Threshold", s.star2) &&
                       ReadThreshold(*info, "star3Threshold", s.star3);
-    if (!read || !(s == StarThresholds{} || (s.star1 >= s.star2 && s.star2 >= s.star3 && s.star3 >= 1))) {
-        Log::Warning(file + ": star thresholds out of order or range; the level counts as unproven");
+    if (!read ||
+        !(s == StarThresholds{} || (s.star1 >= s.star2 && s.star2 >= s.star3 && s.star3 >= 1))) {
+        Log::Warning(file +
+                     ": star thresholds out of order or range; the level counts as unproven");
         s = {};
     }
     return out;
@@ -184,8 +192,9 @@ std::optional<WorkshopFile> ReadWorkshopFile(const std::filesystem::path& path) 
     constexpr size_t kMaxLevelFileBytes = size_t{1} << 20;
     auto bytes = ReadFile(path, kMaxLevelFileBytes);
     if (!bytes) return std::nullopt;
-    return ReadWorkshopScene(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                             path.string());
+    return ReadWorkshopScene(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+        path.string());
 }
 
 bool WriteWorkshopFile(const std::filesystem::path& path, const WorkshopFile& level) {

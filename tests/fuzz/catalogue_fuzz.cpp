@@ -12,8 +12,8 @@
 #include "tests/fuzz/fuzz_folder.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = (vh::Log::SetEcho(false), vh::Assets::SetRoot(vh::fuzz::OwnFolder()),
-                               true);
+    static const bool ready =
+        (vh::Log::SetEcho(false), vh::Assets::SetRoot(vh::fuzz::OwnFolder()), true);
     (void)ready;
     vh::fuzz::WriteInput("items/items.json",
                          std::string_view(reinterpret_cast<const char*>(data), size));

@@ -22,7 +22,7 @@ namespace vh {
 namespace {
 using nlohmann::json;
 
-constexpr int kJobs = 2;          // the game goes on beside the proof
+constexpr int kJobs = 2;           // the game goes on beside the proof
 constexpr size_t kCatchSteps = 8;  // progress steps of the catch check
 
 void Progress(std::ostream& out, double done) {
@@ -102,9 +102,12 @@ int ProveLevelMain(int argc, char** argv, const std::filesystem::path& defaultAs
     std::string scene, data, assets = defaultAssets.string();
     for (int i = 1; i + 1 < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--prove") scene = argv[++i];
-        else if (a == "--data-dir") data = argv[++i];
-        else if (a == "--assets") assets = argv[++i];
+        if (a == "--prove")
+            scene = argv[++i];
+        else if (a == "--data-dir")
+            data = argv[++i];
+        else if (a == "--assets")
+            assets = argv[++i];
     }
     if (scene.empty() || data.empty()) {
         std::cerr << "vornhold: --prove needs a level's scene and --data-dir\n";

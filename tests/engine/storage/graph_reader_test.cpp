@@ -107,9 +107,9 @@ std::vector<LevelCase> LevelCases() {
         s.ref(4).u8(1).i32(300).i32(2);
         s.u8(0x01).i32(-5).i32(-3).null().u8(0).i32(0).i32(0);
         s.boolArray(4, {1, 0}).end();
-        cases.push_back({record == 0x03 ? "no member types, user class"
-                                        : "no member types, core library class",
-                         s.bytes, twoLevels});
+        cases.push_back(
+            {record == 0x03 ? "no member types, user class" : "no member types, core library class",
+             s.bytes, twoLevels});
     }
     {
         StreamBuilder s;
@@ -208,9 +208,9 @@ std::vector<ItemCase> ItemCases() {
         itemArray(s);
         s.raw({0x0D, 3}).ref(4);
         objects(s, false, record);
-        cases.push_back({record == 0x03 ? "no member types, user class"
-                                        : "no member types, core library class",
-                         s.bytes, expected});
+        cases.push_back(
+            {record == 0x03 ? "no member types, user class" : "no member types, core library class",
+             s.bytes, expected});
     }
     return cases;
 }

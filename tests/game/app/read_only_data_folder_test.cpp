@@ -53,8 +53,9 @@ int StartWithoutRights(const std::filesystem::path& folder) {
     int said = 0;
     int warnings = 0;
     for (const LogLine& line : Log::Lines()) {
-        said += line.text.find("cannot be written: settings and progress are read, "
-                               "but nothing is kept") != std::string::npos;
+        said += line.text.find(
+                    "cannot be written: settings and progress are read, "
+                    "but nothing is kept") != std::string::npos;
         warnings += line.level == LogLevel::Warning;
         if (line.level == LogLevel::Warning) fprintf(stderr, "%s\n", line.text.c_str());
     }

@@ -15,9 +15,9 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/utf8.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/ui/font_library.hpp"
-#include "engine/core/utf8.hpp"
 #include "game/localization/language_file.hpp"
 #include "game/localization/text_format.hpp"
 

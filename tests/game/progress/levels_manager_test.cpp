@@ -149,7 +149,7 @@ TEST_F(LevelsStoreTest, CountsPastTheirBoundsAreLoggedAndCut) {
                            R"(, "stages": [{"levels": [{}, {}]}]})");
         EXPECT_EQ(levels->levelsPerStage, 30) << perStage;
         EXPECT_TRUE(Logged("levels/levels.json: levelsPerStage must be 1 to 1000, found " +
-                                  std::to_string(perStage) + "; 30 used"))
+                           std::to_string(perStage) + "; 30 used"))
             << perStage;
     }
     EXPECT_EQ(load(R"({"levelsPerStage": 1000})")->levelsPerStage, 1000);
@@ -249,8 +249,8 @@ int SaveBesideAnImmovableBrokenFile(const std::filesystem::path& folder) {
     levels.Save();
     bool told = false, refused = false;
     for (const LogLine& line : Log::Lines()) {
-        told = told || line.text.find("cannot be moved aside; it is left as it is") !=
-                           std::string::npos;
+        told = told ||
+               line.text.find("cannot be moved aside; it is left as it is") != std::string::npos;
         refused = refused || line.text.find("Not saving") != std::string::npos;
     }
     return told && refused ? 0 : 5;

@@ -1,8 +1,8 @@
 // Undo and redo step through whole levels; a change after an undo drops the redo, and the
 // history keeps only its last steps.
-#include <gtest/gtest.h>
-
 #include "game/workshop/edit_history.hpp"
+
+#include <gtest/gtest.h>
 
 namespace vh {
 namespace {

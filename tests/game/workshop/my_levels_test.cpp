@@ -2,6 +2,8 @@
 // only proven levels are listed, in number order; a file edited by hand is rebuilt from
 // its description alone, and a broken one is left out with a log line. Results are kept
 // under the level's own keys.
+#include "game/workshop/my_levels.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +12,6 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/storage/preference_store.hpp"
 #include "engine/storage/preferences.hpp"
-#include "game/workshop/my_levels.hpp"
 #include "game/workshop/share_code.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
 
@@ -29,7 +30,9 @@ class MyLevelsTest : public ::testing::Test {
         DataFolder::SetRoot({});
     }
     static WorkshopFile Level(StarThresholds stars = {3, 2, 1}) {
-        return {{1, 0, {{*KindIndex("crate"), 120, -60, 0, 10}, {*KindIndex("goblin"), 160, -56, 0, 10}}},
+        return {{1,
+                 0,
+                 {{*KindIndex("crate"), 120, -60, 0, 10}, {*KindIndex("goblin"), 160, -56, 0, 10}}},
                 stars};
     }
     void Write(const std::string& name, const std::string& text) {
@@ -57,22 +60,27 @@ TEST_F(MyLevelsTest, ABadFileIsLeftOutAndAnEditedOneKeepsOnlyItsDescription) {
     const std::string code = EncodeShareCode(Level().level);
     Write("MyLevel_1.json", "{\"objects\": [");
     Write("MyLevel_2.json", "{\"objects\": [{\"prefab\": \"FrostYeti\"}]}");
-    Write("MyLevel_3.json", "{\"objects\": [{\"prefab\": \"FrostYeti\"}, {\"name\": \"WorkshopLevel\", "
-                            "\"components\": [{\"type\": \"WorkshopLevelInfo\", \"code\": \"" +
-                                code + "\", \"star1Threshold\": 3, \"star2Threshold\": 2, "
-                                       "\"star3Threshold\": 1}]}]}");
-    Write("MyLevel_4.json", "{\"objects\": [{\"name\": \"WorkshopLevel\", \"components\": "
-                            "[{\"type\": \"WorkshopLevelInfo\", \"code\": \"VH-AAAA\"}]}]}");
-    Write("MyLevel_5.json", "{\"objects\": [{\"name\": \"WorkshopLevel\", \"components\": "
-                            "[{\"type\": \"WorkshopLevelInfo\", \"code\": \"" + code +
-                                "\", \"star1Threshold\": 1, \"star3Threshold\": 3}]}]}");
+    Write("MyLevel_3.json",
+          "{\"objects\": [{\"prefab\": \"FrostYeti\"}, {\"name\": \"WorkshopLevel\", "
+          "\"components\": [{\"type\": \"WorkshopLevelInfo\", \"code\": \"" +
+              code +
+              "\", \"star1Threshold\": 3, \"star2Threshold\": 2, "
+              "\"star3Threshold\": 1}]}]}");
+    Write("MyLevel_4.json",
+          "{\"objects\": [{\"name\": \"WorkshopLevel\", \"components\": "
+          "[{\"type\": \"WorkshopLevelInfo\", \"code\": \"VH-AAAA\"}]}]}");
+    Write("MyLevel_5.json",
+          "{\"objects\": [{\"name\": \"WorkshopLevel\", \"components\": "
+          "[{\"type\": \"WorkshopLevelInfo\", \"code\": \"" +
+              code + "\", \"star1Threshold\": 1, \"star3Threshold\": 3}]}]}");
     Write("../MyLevel_6.json", "");
     Write("MyLevel_X.json", "");
     EXPECT_EQ(MyLevels::List(), (std::vector<std::string>{"MyLevel_3"}));
     EXPECT_FALSE(MyLevels::Load("MyLevel_5")->stars.proven());  // out of order: unproven
     const std::string scene = WorkshopSceneJson(MyLevels::Load("MyLevel_3")->level, {}).dump();
     EXPECT_EQ(scene.find("FrostYeti"), std::string::npos);
-    for (const char* name : {"MyLevel_", "MyLevel_../x", "MyLevel_A", "Level_1", "MyLevel_1234567890123"})
+    for (const char* name :
+         {"MyLevel_", "MyLevel_../x", "MyLevel_A", "Level_1", "MyLevel_1234567890123"})
         EXPECT_FALSE(MyLevels::IsName(name)) << name;
 }
 

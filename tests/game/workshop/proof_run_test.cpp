@@ -1,16 +1,16 @@
 // The proof's result line as the child writes it: a passing and a refused proof read back
 // with their reasons, and a broken line is an error, never an exception.
-#include <gtest/gtest.h>
-
 #include "game/workshop/proof_run.hpp"
+
+#include <gtest/gtest.h>
 
 namespace vh {
 namespace {
 
 TEST(ProofLine, ReadsResultsAndReasons) {
-    const ProofResult passed = ParseProofLine(
-        R"({"ok":true,"rest":[],"unrested":[],"solution":{"found":true,"tries":2,)"
-        R"("throws":[[-2.5,-0.5],[-2.2,0.1]]},"stars":[4,3,2]})");
+    const ProofResult passed =
+        ParseProofLine(R"({"ok":true,"rest":[],"unrested":[],"solution":{"found":true,"tries":2,)"
+                       R"("throws":[[-2.5,-0.5],[-2.2,0.1]]},"stars":[4,3,2]})");
     EXPECT_TRUE(passed.ok);
     EXPECT_EQ(passed.tries, 2);
     EXPECT_EQ(passed.solution.size(), 2u);

@@ -1,10 +1,10 @@
 // Share codes: a level comes back exactly as it went in, a typical level fits a chat
 // message, and every kind of bad code is refused with its own reason and no level.
+#include "game/workshop/share_code.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "game/workshop/share_code.hpp"
 
 namespace vh {
 namespace {
@@ -18,7 +18,8 @@ WorkshopPiece At(const char* id, float x, float y, uint8_t turn = 0, uint8_t siz
 }
 
 WorkshopLevel SmallLevel() {
-    return {1, 1,
+    return {1,
+            1,
             {At("crate", 6, -3), At("goblin", 8, -2.8f), At("armored", 10, -2.8f),
              At("coin", 4, -2), At("plank", 12, -2.5f, 18, 12)}};
 }
@@ -81,8 +82,7 @@ TEST(ShareCode, RefusesBadCodesWithTheirReason) {
          LevelFault::None},
         {"count beyond the bytes", PackShareCode(std::string("\x01\x01\x00\x05", 4)),
          CodeError::Damaged, LevelFault::None},
-        {"unknown template",
-         level(SmallLevel(), [](WorkshopLevel& l) { l.pieces[0].kind = 200; }),
+        {"unknown template", level(SmallLevel(), [](WorkshopLevel& l) { l.pieces[0].kind = 200; }),
          CodeError::BadLevel, LevelFault::UnknownTemplate},
         {"unknown scenery", level(SmallLevel(), [](WorkshopLevel& l) { l.scenery = 7; }),
          CodeError::BadLevel, LevelFault::BadScenery},
@@ -92,9 +92,8 @@ TEST(ShareCode, RefusesBadCodesWithTheirReason) {
          CodeError::BadLevel, LevelFault::OutOfBounds},
         {"under the ground", level(SmallLevel(), [](WorkshopLevel& l) { l.pieces[0].y = -200; }),
          CodeError::BadLevel, LevelFault::OutOfBounds},
-        {"in the thrower's area",
-         level(SmallLevel(), [](WorkshopLevel& l) { l.pieces[0].x = 0; }), CodeError::BadLevel,
-         LevelFault::OutOfBounds},
+        {"in the thrower's area", level(SmallLevel(), [](WorkshopLevel& l) { l.pieces[0].x = 0; }),
+         CodeError::BadLevel, LevelFault::OutOfBounds},
         {"a lift rising out of the field",
          level(SmallLevel(), [](WorkshopLevel& l) { l.pieces.push_back(At("lift", 10, 5)); }),
          CodeError::BadLevel, LevelFault::OutOfBounds},
