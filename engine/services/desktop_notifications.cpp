@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/clock.hpp"
+#include "engine/storage/committed_writes.hpp"
 
 namespace vh {
 namespace {
@@ -64,6 +65,7 @@ bool DesktopNotifications::Open(const std::string& location) {
         db_ = nullptr;
         return false;
     }
+    TellCommittedWrites(db_);
     // No waiting on the frame for another program's lock: a reminder it blocks is logged.
     sqlite3_busy_timeout(db_, 0);
     // The settings store keeps this database in write-ahead mode, where a commit need not
