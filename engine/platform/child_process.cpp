@@ -27,9 +27,13 @@ bool ChildProcess::Start(const std::string&, const std::vector<std::string>&) {
     return false;
 }
 ChildProcess::Output ChildProcess::Read(std::string&, bool) {
+    Reap();
     return Output::Ended;
 }
-void ChildProcess::Reap() {}
+void ChildProcess::Reap() {
+    out_ = -1;
+    pid_ = -1;
+}
 #else
 bool ChildProcess::Available() {
     return true;
