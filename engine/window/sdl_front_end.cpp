@@ -9,14 +9,19 @@
 
 namespace vh {
 namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
 // A browser's WebGL makes the page wait for the GPU at every switch to a texture as the
 // render target (a dozen ms a frame): there a window's frames go straight to it, and a
 // screenshot draws the last frame again into a texture.
-#ifdef __EMSCRIPTEN__
-constexpr bool kWindowFrameTexture = false;
-#else
-constexpr bool kWindowFrameTexture = true;
-#endif
+constexpr bool kWindowFrameTexture = !kInBrowser;
+// SDL's renderer there is always WebGL's: a window made for it at once is not made again
+// (a resize of the canvas and its context each time).
+constexpr Uint32 kWindowFlags =
+    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (kInBrowser ? SDL_WINDOW_OPENGL : 0);
 }  // namespace
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::OpenWindow(int width, int height) {
@@ -27,7 +32,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::OpenWindow(int width, int height) {
     }
     fe->videoStarted_ = true;
     fe->window_ = SDL_CreateWindow("Vornhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   width, height, kWindowFlags);
     if (!fe->window_) {
         Log::Warning(std::string("Cannot open a window: ") + SDL_GetError());
         return fe;
