@@ -121,7 +121,11 @@
   function warmUp() {
     canvas.getContext('webgl', { alpha: false, antialias: false, depth: true, stencil: false });
     const Audio = window.AudioContext || window.webkitAudioContext;
-    if (Audio) window.Module.SDL2 = { audioContext: new Audio() };
+    try {
+      if (Audio) window.Module.SDL2 = { audioContext: new Audio() };
+    } catch (error) {
+      console.warn('No audio context yet: ' + error);  // SDL tries again itself
+    }
   }
 
   const progress = document.getElementById('progress');
