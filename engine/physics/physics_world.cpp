@@ -11,7 +11,6 @@
 
 namespace vh {
 namespace {
-const b2Vec2 kDefaultGravity{0, -9.81f};
 
 float ClipCast(float distance) {
     return std::isfinite(distance) ? std::min(distance, PhysicsWorld::kMaxCastDistance)
@@ -32,7 +31,7 @@ void PhysicsWorld::Impl::DestroyBody(Rigidbody2D& rb) {
 }
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world), impl_(std::make_unique<Impl>(kDefaultGravity)) {
+    : world_(world), impl_(std::make_unique<Impl>(ToB2(kDefaultGravity))) {
     world_.AddSystem(this);
     // Components whose objects came alive before the physics was plugged in.
     std::function<void(GameObject&)> takeIn = [&](GameObject& o) {
