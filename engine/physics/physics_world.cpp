@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/log.hpp"
+#include "engine/physics/b2_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/physics_world_impl.hpp"

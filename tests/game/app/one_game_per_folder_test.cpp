@@ -17,9 +17,9 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/data_folder_lock.hpp"
-#include "engine/storage/atomic_file.hpp"
 #include "game/app/game_app.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
+#include "tests/support/test_world.hpp"
 
 namespace vh::test {
 namespace {
