@@ -16,7 +16,7 @@ namespace {
 
 TEST(DataFolderWrites, EveryChangeOnTheDiskIsToldAndNothingElse) {
     Log::SetEcho(false);
-    test::TempFolder folder;
+    test::ScopedTempFolder folder;
     const std::vector<uint8_t> bytes{1, 2, 3};
     PreferenceStore store(folder / "preferences.db");
     store.SetInt("Coins", 5);
