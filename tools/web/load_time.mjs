@@ -5,7 +5,8 @@
 // Usage: node tools/web/load_time.mjs [SITE_DIR] [RUNS]   (from the source folder; after
 // ./web.sh --build-only; SITE_DIR defaults to build/web/game/site, RUNS to 5)
 // Every run is a fresh browser profile (nothing cached, an empty data folder); the server
-// is warmed up first, so its one-time compression is not counted.
+// is warmed up first, so its one-time compression is not counted. The very first run also
+// starts the browser's GPU process (marked "cold"), which a player's browser has running.
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
@@ -80,6 +81,7 @@ for (const size of SIZES) {
   const menus = [];
   let last;
   for (let i = 0; i < runs; i++) {
+    const cold = size === SIZES[0] && i === 0;
     const r = await loadOnce(size);
     menus.push(r.menu);
     last = r;
@@ -91,7 +93,7 @@ for (const size of SIZES) {
     console.log(`  ${ms(r.menu).padStart(4)} ${ms(r.wall).padStart(5)} | ${ms(r.js).padStart(3)} ${ms(r.wasm).padStart(4)} ` +
                 `${ms(r.data).padStart(4)} ${ms(r.runtime).padStart(7)} ${ms(r.firstFrame).padStart(6)} | ` +
                 `${String(r.frames.length).padStart(6)} ${ms(update).padStart(6)} ${ms(draw).padStart(5)} ` +
-                `${ms(span - update - draw).padStart(5)} | ${longest}`);
+                `${ms(span - update - draw).padStart(5)} | ${longest}${cold ? '  (cold)' : ''}`);
   }
   console.log(`  median ${ms(median(menus))} ms, best ${ms(Math.min(...menus))}, worst ${ms(Math.max(...menus))} (budget 3000)`);
   if (process.env.VORNHOLD_LOAD_LOG) {
