@@ -1,8 +1,9 @@
 #pragma once
 // Tries many throws from one moment of a level: a copy of the process plays the level
 // from its start through the throws made before, then every candidate is thrown from
-// there in a copy of that copy. The session itself stays as it was (just loaded), so any
-// number of trials can start from it.
+// there in a copy of that copy (candidates that wait before their throw share one copy that
+// has played the wait). The session itself stays as it was (just loaded), so any number of
+// trials can start from it.
 #include <string>
 #include <vector>
 
