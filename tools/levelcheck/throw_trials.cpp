@@ -50,7 +50,9 @@ json TryAfterTheirWait(LevelSession& session, const LevelWatch& watch,
             };
         std::vector<CopyResult> copies = RunInCopies(
             alike.size(),
-            [&](size_t i) { return TryOne(session, watch, {candidates[alike[i]].offset, 0}); },
+            [&](size_t i) {
+                return TryOne(session, watch, {candidates[alike[i]].offset, 0});
+            },
             jobs, kThrowSecondsLimit, stop);
         json out = json::array();
         for (const CopyResult& c : copies)
@@ -100,9 +102,9 @@ std::string PlayRound(LevelSession& session, const LevelWatch& watch,
 Trials TryThrows(LevelSession& session, const LevelWatch& watch, const std::vector<Throw>& before,
                  const std::vector<Throw>& candidates, int jobs, const TrialIsEnough& enough) {
     Trials out;
-    CopyResult round = RunInCopy(
-        [&] { return PlayRound(session, watch, before, candidates, jobs, enough); },
-        kRoundSecondsLimit);
+    CopyResult round =
+        RunInCopy([&] { return PlayRound(session, watch, before, candidates, jobs, enough); },
+                  kRoundSecondsLimit);
     if (!round.ok) {
         out.error = "the level's copy " + round.error;
         return out;
