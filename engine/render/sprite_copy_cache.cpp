@@ -1,13 +1,19 @@
 #include "engine/render/sprite_copy_cache.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace vh {
 namespace {
 
 constexpr unsigned long long kKeepFrames = 60;
+// A copy is made once it has held this many frames: sizes in a zoom or a popup's opening
+// hold one or two, and a large copy costs more to make than to stretch. A turned one not
+// made goes through SDL's own turning, dearer than a stretch.
+constexpr int kMakeAfterFrames = 3, kMakeTurnedAfterFrames = 2;
 
 // The box SDL's software renderer turns a width x height copy into, relative to the
 // copy's corner: around its turned pixel centres, as SDL's rotozoom sizing works it out.
@@ -41,6 +47,45 @@ bool HasAlpha(SDL_Texture* texture) {
            SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
+// One axis of a stretched copy: its source pixels [0, length) laid onto output pixels
+// [at, at + size), seen through output pixels [lo, hi).
+struct Span {
+    int from = 0, length = 0;
+};
+struct AxisCut {
+    Span source;   // relative to the copy's first source pixel, flipped where it is
+    Span covered;  // output pixels those source pixels cover whole (past lo and hi by a pixel)
+    Span shown;    // output pixels within [lo, hi)
+};
+
+std::optional<AxisCut> CutAxis(int length, int at, int size, int lo, int hi, bool flipped) {
+    const int from = std::max(at, lo), to = std::min(at + size, hi);
+    if (from >= to || length <= 0) return std::nullopt;
+    const double perSource = double(size) / length;  // output pixels per source pixel
+    const int first = std::max(0, int(std::floor((from - at) / perSource)));
+    const int last = std::min(length, int(std::ceil((to - at) / perSource)));
+    AxisCut cut;
+    cut.source = {flipped ? length - last : first, last - first};
+    const int begins = at + int(std::lround(first * perSource));
+    cut.covered = {begins, at + int(std::lround(last * perSource)) - begins};
+    cut.shown = {from, to - from};
+    return cut;
+}
+
+SDL_Rect OutputBounds(SDL_Renderer* renderer) {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer))
+        SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
+    else
+        SDL_GetRendererOutputSize(renderer, &bounds.w, &bounds.h);
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) bounds = {0, 0, 0, 0};
+    }
+    return bounds;
+}
+
 template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -70,6 +115,7 @@ size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
 SpriteCopyCache::~SpriteCopyCache() {
     for (auto& [key, turned] : turned_)
         if (turned.texture) SDL_DestroyTexture(turned.texture);
+    if (stretched_) SDL_DestroyTexture(stretched_);
 }
 
 void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, double angle,
@@ -79,11 +125,16 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
     // Unturned, the centre changes nothing (it moves with the camera for tiles).
     Key key{texture, src, int(dst.w), int(dst.h), angle, angle == 0 ? SDL_FPoint{} : centre,
             flip,    mod};
-    auto [it, added] = turned_.try_emplace(key);
-    Turned& turned = it->second;
-    // Turned textures without alpha take another path in SDL; they are drawn as they come.
-    if (!added && !turned.texture && HasAlpha(texture)) Make(key, turned);
+    Turned& turned = turned_[key];
+    if (turned.lastUsed != frame_) ++turned.frames;
     turned.lastUsed = frame_;
+    // Turned textures without alpha take another path in SDL; they are drawn as they come.
+    const int makeAfter = angle == 0 ? kMakeAfterFrames : kMakeTurnedAfterFrames;
+    if (turned.frames >= makeAfter && !turned.texture && HasAlpha(texture)) Make(key, turned);
+    if (!turned.texture && angle == 0) {
+        Stretch(texture, src, {int(dst.x), int(dst.y), int(dst.w), int(dst.h)}, flip, mod, blend);
+        return;
+    }
     if (!turned.texture) {
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
@@ -91,23 +142,67 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, &centre, flip);
         return;
     }
-    const int x = int(dst.x) + turned.box.x, y = int(dst.y) + turned.box.y;
-    for (const Band& band : turned.bands) {
-        if (band.rows == Rows::Clear) continue;
-        const bool copy = blend == SDL_BLENDMODE_NONE || band.rows == Rows::Opaque;
-        SDL_SetTextureBlendMode(turned.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        const SDL_Rect part{0, band.y, turned.box.w, band.h};
-        const SDL_Rect at{x, y + band.y, turned.box.w, band.h};
-        SDL_RenderCopy(renderer_, turned.texture, &part, &at);
-    }
+    CopyBands(turned.texture, turned.bands, int(dst.x) + turned.box.x, int(dst.y) + turned.box.y,
+              {0, 0, turned.box.w, turned.box.h}, blend);
 }
 
-std::vector<SpriteCopyCache::Band> SpriteCopyCache::ReadBands(int width, int height) {
+void SpriteCopyCache::Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst,
+                              SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend) {
+    const SDL_Rect bounds = OutputBounds(renderer_);
+    const auto across = CutAxis(src.w, dst.x, dst.w, bounds.x, bounds.x + bounds.w,
+                                (flip & SDL_FLIP_HORIZONTAL) != 0);
+    const auto down = CutAxis(src.h, dst.y, dst.h, bounds.y, bounds.y + bounds.h,
+                              (flip & SDL_FLIP_VERTICAL) != 0);
+    if (!across || !down) return;
+    const int width = across->covered.length, height = down->covered.length;
+    if (width > stretchedWidth_ || height > stretchedHeight_) {
+        if (stretched_) SDL_DestroyTexture(stretched_);
+        stretchedWidth_ = std::max({width, stretchedWidth_, bounds.x + bounds.w});
+        stretchedHeight_ = std::max({height, stretchedHeight_, bounds.y + bounds.h});
+        stretched_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, stretchedWidth_, stretchedHeight_);
+        if (!stretched_) stretchedWidth_ = stretchedHeight_ = 0;
+    }
+    if (!stretched_) {
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(texture, mod.a);
+        SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, flip);
+        return;
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, stretched_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Unblended and unfaded, the stretch keeps the source's alpha for the blend below.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect part{src.x + across->source.from, src.y + down->source.from,
+                        across->source.length, down->source.length};
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_RenderCopyEx(renderer_, texture, &part, &whole, 0, nullptr, flip);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+
+    SDL_SetTextureAlphaMod(stretched_, mod.a);
+    const SDL_Rect shown{across->shown.from - across->covered.from,
+                         down->shown.from - down->covered.from, across->shown.length,
+                         down->shown.length};
+    const std::vector<Band> bands =
+        ScaledBands(RowsOf({texture, src}), down->source.from, down->source.length, height,
+                    mod.a != 255, (flip & SDL_FLIP_VERTICAL) != 0);
+    CopyBands(stretched_, bands, across->shown.from, down->shown.from, shown, blend);
+}
+
+std::vector<SpriteCopyCache::Rows> SpriteCopyCache::ReadRows(int width, int height) {
     std::vector<Uint32> pixels(size_t(width) * size_t(height));
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                              width * 4) != 0)
-        return {{0, height, Rows::Mixed}};
-    std::vector<Band> bands;
+        return std::vector<Rows>(size_t(height), Rows::Mixed);
+    std::vector<Rows> rows(size_t(height), Rows::Mixed);
     for (int y = 0; y < height; ++y) {
         const Uint32* row = &pixels[size_t(y) * size_t(width)];
         bool clear = true, opaque = true;
@@ -116,13 +211,101 @@ std::vector<SpriteCopyCache::Band> SpriteCopyCache::ReadBands(int width, int hei
             clear = clear && alpha == 0;
             opaque = opaque && alpha == 0xFF;
         }
-        const Rows rows = clear ? Rows::Clear : opaque ? Rows::Opaque : Rows::Mixed;
-        if (!bands.empty() && bands.back().rows == rows)
+        rows[size_t(y)] = clear ? Rows::Clear : opaque ? Rows::Opaque : Rows::Mixed;
+    }
+    return rows;
+}
+
+std::vector<SpriteCopyCache::Band> SpriteCopyCache::Bands(const std::vector<Rows>& rows) {
+    std::vector<Band> bands;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        if (!bands.empty() && bands.back().rows == rows[y])
             ++bands.back().h;
         else
-            bands.push_back({y, 1, rows});
+            bands.push_back({int(y), 1, rows[y]});
     }
     return bands;
+}
+
+std::vector<SpriteCopyCache::Band> SpriteCopyCache::ReadBands(int width, int height) {
+    return Bands(ReadRows(width, height));
+}
+
+bool SpriteCopyCache::Part::operator==(const Part& o) const {
+    return texture == o.texture && SameBits(src, o.src);
+}
+
+size_t SpriteCopyCache::PartHash::operator()(const Part& p) const {
+    size_t h = std::hash<const void*>()(p.texture);
+    for (int v : {p.src.x, p.src.y, p.src.w, p.src.h})
+        h ^= size_t(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+const std::vector<SpriteCopyCache::Rows>& SpriteCopyCache::RowsOf(const Part& part) {
+    auto [it, added] = partRows_.try_emplace(part);
+    if (!added) return it->second;
+    it->second.assign(size_t(std::max(part.src.h, 0)), Rows::Mixed);
+    SDL_Texture* read = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, part.src.w, part.src.h);
+    if (!read) return it->second;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, read);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(part.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(part.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(part.texture, 255);
+    const SDL_Rect whole{0, 0, part.src.w, part.src.h};
+    SDL_RenderCopy(renderer_, part.texture, &part.src, &whole);
+    it->second = ReadRows(part.src.w, part.src.h);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    SDL_DestroyTexture(read);
+    return it->second;
+}
+
+std::vector<SpriteCopyCache::Band> SpriteCopyCache::ScaledBands(const std::vector<Rows>& rows,
+                                                                int first, int count, int height,
+                                                                bool faded, bool upsideDown) {
+    if (count <= 0 || height <= 0 || first < 0 || first + count > int(rows.size()))
+        return {{0, std::max(height, 0), Rows::Mixed}};
+    // Rows that are not clear, and not opaque, before each source row: a copy's row is
+    // alike only when every source row it may be stretched from is (one more either side
+    // of its span, whatever SDL's rounding).
+    std::vector<int> notClear(size_t(count) + 1), notOpaque(size_t(count) + 1);
+    for (int y = 0; y < count; ++y) {
+        const Rows row = rows[size_t(first + y)];
+        notClear[size_t(y) + 1] = notClear[size_t(y)] + (row != Rows::Clear);
+        notOpaque[size_t(y) + 1] = notOpaque[size_t(y)] + (row != Rows::Opaque);
+    }
+    std::vector<Rows> copyRows(size_t(height), Rows::Mixed);
+    for (int y = 0; y < height; ++y) {
+        const long long from = std::max(0LL, (long long)y * count / height - 1);
+        const long long to = std::min<long long>(count, ((long long)y + 1) * count / height + 2);
+        Rows& row = copyRows[size_t(upsideDown ? height - 1 - y : y)];
+        if (notClear[size_t(to)] == notClear[size_t(from)])
+            row = Rows::Clear;
+        else if (!faded && notOpaque[size_t(to)] == notOpaque[size_t(from)])
+            row = Rows::Opaque;
+    }
+    return Bands(copyRows);
+}
+
+void SpriteCopyCache::CopyBands(SDL_Texture* made, const std::vector<Band>& bands, int x, int y,
+                                SDL_Rect shown, SDL_BlendMode blend) {
+    for (const Band& band : bands) {
+        const int top = std::max(band.y, shown.y);
+        const int bottom = std::min(band.y + band.h, shown.y + shown.h);
+        if (band.rows == Rows::Clear || top >= bottom) continue;
+        const bool copy = blend == SDL_BLENDMODE_NONE || band.rows == Rows::Opaque;
+        SDL_SetTextureBlendMode(made, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect part{shown.x, top, shown.w, bottom - top};
+        const SDL_Rect at{x, y + top - shown.y, shown.w, bottom - top};
+        SDL_RenderCopy(renderer_, made, &part, &at);
+    }
 }
 
 void SpriteCopyCache::Make(const Key& key, Turned& turned) {
@@ -140,15 +323,22 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
 
     SDL_SetRenderTarget(renderer_, made);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // An unturned copy covers every pixel of the made one.
+    const bool turnedCopy = key.angle != 0;
+    if (turnedCopy) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+    }
     // Without blending onto a clear target, SDL leaves its turned pixels as they are.
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(key.texture, key.mod.r, key.mod.g, key.mod.b);
     SDL_SetTextureAlphaMod(key.texture, key.mod.a);
     SDL_FRect at{float(-box.x), float(-box.y), float(key.width), float(key.height)};
     SDL_RenderCopyExF(renderer_, key.texture, &key.src, &at, key.angle, &key.centre, key.flip);
-    turned.bands = ReadBands(box.w, box.h);
+    turned.bands = turnedCopy ? ReadBands(box.w, box.h)
+                              : ScaledBands(RowsOf({key.texture, key.src}), 0, key.src.h, box.h,
+                                            key.mod.a != 255, (key.flip & SDL_FLIP_VERTICAL) != 0);
 
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
@@ -169,6 +359,7 @@ void SpriteCopyCache::EndFrame() {
 }
 
 void SpriteCopyCache::Forget(SDL_Texture* texture) {
+    std::erase_if(partRows_, [&](auto& entry) { return entry.first.texture == texture; });
     std::erase_if(turned_, [&](auto& entry) {
         if (entry.first.texture != texture) return false;
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);

@@ -7,6 +7,10 @@
 // is tinted or faded, the tint being made into the copy, or blended unscaled), for a
 // fraction of the work. A change of zoom changes the size, so the copy is made anew once
 // the new size holds for a second frame. Copies not drawn for a while are dropped.
+// An unturned copy not made yet (the first frame of a size: every frame of a zoom or a
+// popup's opening) is stretched, only the part of it that shows, without blending into a
+// picture of its own, then blended unscaled: SDL's blitters for a blended scaled copy work
+// each pixel out in plain C, and for one reaching past the output they stretch all of it.
 #include <SDL.h>
 
 #include <cstddef>
@@ -58,14 +62,43 @@ class SpriteCopyCache {
         SDL_Rect box{};                  // where the turned copy lies, relative to the copy
         std::vector<Band> bands;         // top to bottom, covering the made copy
         unsigned long long lastUsed = 0;
+        int frames = 0;  // in a row drawn at this size
     };
 
+    // The alpha of each row of a texture's part, read once: an unturned copy's bands
+    // follow from it without reading the copy back.
+    struct Part {
+        SDL_Texture* texture;
+        SDL_Rect src;
+        bool operator==(const Part& o) const;
+    };
+    struct PartHash {
+        size_t operator()(const Part& p) const;
+    };
+    const std::vector<Rows>& RowsOf(const Part& part);
+    // The bands of rows [first, first + count) of a part (rows) stretched to height rows,
+    // faded (no row opaque) or upside down.
+    static std::vector<Band> ScaledBands(const std::vector<Rows>& rows, int first, int count,
+                                         int height, bool faded, bool upsideDown);
+    // Draws the shown part of a made copy with its corner at x, y, band by band.
+    void CopyBands(SDL_Texture* made, const std::vector<Band>& bands, int x, int y, SDL_Rect shown,
+                   SDL_BlendMode blend);
+
     void Make(const Key& key, Turned& turned);
+    // Draws src onto dst (unturned, scaled) through the stretched picture.
+    void Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip,
+                 SDL_Color mod, SDL_BlendMode blend);
     // The bands of the target's pixels (the made copy while it is the target).
     std::vector<Band> ReadBands(int width, int height);
+    // The target's rows, one by one.
+    std::vector<Rows> ReadRows(int width, int height);
+    static std::vector<Band> Bands(const std::vector<Rows>& rows);
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Turned, KeyHash> turned_;
+    std::unordered_map<Part, std::vector<Rows>, PartHash> partRows_;
+    SDL_Texture* stretched_ = nullptr;  // the stretch's picture, grown as needed
+    int stretchedWidth_ = 0, stretchedHeight_ = 0;
     unsigned long long frame_ = 1;
 };
 
