@@ -14,6 +14,11 @@ constexpr unsigned long long kKeepFrames = 60;
 // hold one or two, and a large copy costs more to make than to stretch. A turned one not
 // made goes through SDL's own turning, dearer than a stretch.
 constexpr int kMakeAfterFrames = 3, kMakeTurnedAfterFrames = 2;
+// Textures of copies no longer drawn are kept for new copies, up to four screens' worth:
+// a large new texture costs more in page faults than the copy made in it. One is taken for
+// a copy up to twice smaller; new ones have a sixteenth more room each way.
+constexpr long long kSparePixels = 4LL * 1280 * 720, kSpareAreaAtMost = 2;
+constexpr int kRoomToGrow = 16;
 
 // The box SDL's software renderer turns a width x height copy into, relative to the
 // copy's corner: around its turned pixel centres, as SDL's rotozoom sizing works it out.
@@ -115,6 +120,7 @@ size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
 SpriteCopyCache::~SpriteCopyCache() {
     for (auto& [key, turned] : turned_)
         if (turned.texture) SDL_DestroyTexture(turned.texture);
+    for (const Spare& spare : spares_) SDL_DestroyTexture(spare.texture);
     if (stretched_) SDL_DestroyTexture(stretched_);
 }
 
@@ -155,15 +161,11 @@ void SpriteCopyCache::Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst,
                               (flip & SDL_FLIP_VERTICAL) != 0);
     if (!across || !down) return;
     const int width = across->covered.length, height = down->covered.length;
-    if (width > stretchedWidth_ || height > stretchedHeight_) {
-        if (stretched_) SDL_DestroyTexture(stretched_);
-        stretchedWidth_ = std::max({width, stretchedWidth_, bounds.x + bounds.w});
-        stretchedHeight_ = std::max({height, stretchedHeight_, bounds.y + bounds.h});
-        stretched_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, stretchedWidth_, stretchedHeight_);
-        if (!stretched_) stretchedWidth_ = stretchedHeight_ = 0;
-    }
-    if (!stretched_) {
+    // Read before the stretch: reading goes through the same picture.
+    const std::vector<Band> bands =
+        ScaledBands(RowsOf({texture, src}), down->source.from, down->source.length, height,
+                    mod.a != 255, (flip & SDL_FLIP_VERTICAL) != 0);
+    if (!GrowStretched(width, height)) {
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(texture, mod.a);
@@ -191,20 +193,19 @@ void SpriteCopyCache::Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst,
     const SDL_Rect shown{across->shown.from - across->covered.from,
                          down->shown.from - down->covered.from, across->shown.length,
                          down->shown.length};
-    const std::vector<Band> bands =
-        ScaledBands(RowsOf({texture, src}), down->source.from, down->source.length, height,
-                    mod.a != 255, (flip & SDL_FLIP_VERTICAL) != 0);
     CopyBands(stretched_, bands, across->shown.from, down->shown.from, shown, blend);
 }
 
 std::vector<SpriteCopyCache::Rows> SpriteCopyCache::ReadRows(int width, int height) {
-    std::vector<Uint32> pixels(size_t(width) * size_t(height));
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+    if (pixels_.size() < size_t(width) * size_t(height))
+        pixels_.resize(size_t(width) * size_t(height));
+    const SDL_Rect area{0, 0, width, height};
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels_.data(),
                              width * 4) != 0)
         return std::vector<Rows>(size_t(height), Rows::Mixed);
     std::vector<Rows> rows(size_t(height), Rows::Mixed);
     for (int y = 0; y < height; ++y) {
-        const Uint32* row = &pixels[size_t(y) * size_t(width)];
+        const Uint32* row = &pixels_[size_t(y) * size_t(width)];
         bool clear = true, opaque = true;
         for (int x = 0; x < width && (clear || opaque); ++x) {
             const Uint32 alpha = row[x] >> 24;
@@ -244,27 +245,94 @@ size_t SpriteCopyCache::PartHash::operator()(const Part& p) const {
 
 const std::vector<SpriteCopyCache::Rows>& SpriteCopyCache::RowsOf(const Part& part) {
     auto [it, added] = partRows_.try_emplace(part);
-    if (!added) return it->second;
-    it->second.assign(size_t(std::max(part.src.h, 0)), Rows::Mixed);
-    SDL_Texture* read = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, part.src.w, part.src.h);
-    if (!read) return it->second;
+    std::vector<Rows>& rows = it->second;
+    if (!added) return rows;
+    rows.assign(size_t(std::max(part.src.h, 0)), Rows::Mixed);
+    if (part.src.w <= 0 || part.src.h <= 0 || !GrowStretched(1, 1)) return rows;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_SetRenderTarget(renderer_, read);
+    SDL_SetRenderTarget(renderer_, stretched_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(part.texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(part.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(part.texture, 255);
-    const SDL_Rect whole{0, 0, part.src.w, part.src.h};
-    SDL_RenderCopy(renderer_, part.texture, &part.src, &whole);
-    it->second = ReadRows(part.src.w, part.src.h);
+    // Read through the stretch's picture, a piece of it at a time.
+    for (int y = 0; y < part.src.h; y += stretchedHeight_) {
+        const int h = std::min(stretchedHeight_, part.src.h - y);
+        for (int x = 0; x < part.src.w; x += stretchedWidth_) {
+            const int w = std::min(stretchedWidth_, part.src.w - x);
+            const SDL_Rect piece{part.src.x + x, part.src.y + y, w, h};
+            const SDL_Rect at{0, 0, w, h};
+            SDL_RenderCopy(renderer_, part.texture, &piece, &at);
+            const std::vector<Rows> read = ReadRows(w, h);
+            for (int row = 0; row < h; ++row) {
+                Rows& r = rows[size_t(y + row)];
+                r = x == 0 || r == read[size_t(row)] ? read[size_t(row)] : Rows::Mixed;
+            }
+        }
+    }
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    SDL_DestroyTexture(read);
-    return it->second;
+    return rows;
+}
+
+bool SpriteCopyCache::GrowStretched(int width, int height) {
+    if (stretched_ && width <= stretchedWidth_ && height <= stretchedHeight_) return true;
+    const SDL_Rect bounds = OutputBounds(renderer_);
+    if (stretched_) SDL_DestroyTexture(stretched_);
+    stretchedWidth_ = std::max({width, stretchedWidth_, bounds.x + bounds.w});
+    stretchedHeight_ = std::max({height, stretchedHeight_, bounds.y + bounds.h});
+    stretched_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   stretchedWidth_, stretchedHeight_);
+    if (!stretched_) stretchedWidth_ = stretchedHeight_ = 0;
+    return stretched_ != nullptr;
+}
+
+SDL_Texture* SpriteCopyCache::Take(int width, int height) {
+    auto best = spares_.end();
+    for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+        const long long area = (long long)it->width * it->height;
+        if (it->width < width || it->height < height || area > kSpareAreaAtMost * width * height)
+            continue;
+        if (best == spares_.end() || area < (long long)best->width * best->height) best = it;
+    }
+    if (best != spares_.end()) {
+        SDL_Texture* texture = best->texture;
+        spares_.erase(best);
+        return texture;
+    }
+    return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                             width + width / kRoomToGrow, height + height / kRoomToGrow);
+}
+
+void SpriteCopyCache::Give(SDL_Texture* texture) {
+    Spare spare{texture, 0, 0, frame_};
+    SDL_QueryTexture(texture, nullptr, nullptr, &spare.width, &spare.height);
+    spares_.push_back(spare);
+    long long pixels = 0;
+    for (const Spare& s : spares_) pixels += (long long)s.width * s.height;
+    while (pixels > kSparePixels && !spares_.empty()) {
+        pixels -= (long long)spares_.front().width * spares_.front().height;
+        SDL_DestroyTexture(spares_.front().texture);
+        spares_.erase(spares_.begin());
+    }
+}
+
+void SpriteCopyCache::DropOtherSizes(const Key& key) {
+    std::erase_if(turned_, [&](auto& entry) {
+        const Key& k = entry.first;
+        const Turned& t = entry.second;
+        if (!t.texture || t.lastUsed == frame_ || (k.width == key.width && k.height == key.height))
+            return false;
+        Key sameSize = k;
+        sameSize.width = key.width;
+        sameSize.height = key.height;
+        if (!(sameSize == key)) return false;
+        Give(t.texture);
+        return true;
+    });
 }
 
 std::vector<SpriteCopyCache::Band> SpriteCopyCache::ScaledBands(const std::vector<Rows>& rows,
@@ -312,8 +380,8 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     SDL_Rect box = TurnedBox(key.width, key.height, key.angle, key.centre);
     if (box.w <= 0 || box.h <= 0) return;
     // SDL turns into ARGB8888; a target of that format holds its pixels unchanged.
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+    DropOtherSizes(key);
+    SDL_Texture* made = Take(box.w, box.h);
     if (!made) return;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip;
@@ -352,7 +420,12 @@ void SpriteCopyCache::EndFrame() {
         const Turned& t = entry.second;
         // A copy drawn once waits one frame to be drawn again; a made one lasts longer.
         if (frame_ - t.lastUsed <= (t.texture ? kKeepFrames : 0)) return false;
-        if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.texture) Give(t.texture);
+        return true;
+    });
+    std::erase_if(spares_, [&](const Spare& spare) {
+        if (frame_ - spare.since <= kKeepFrames) return false;
+        SDL_DestroyTexture(spare.texture);
         return true;
     });
     ++frame_;
@@ -362,7 +435,7 @@ void SpriteCopyCache::Forget(SDL_Texture* texture) {
     std::erase_if(partRows_, [&](auto& entry) { return entry.first.texture == texture; });
     std::erase_if(turned_, [&](auto& entry) {
         if (entry.first.texture != texture) return false;
-        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        if (entry.second.texture) Give(entry.second.texture);
         return true;
     });
 }

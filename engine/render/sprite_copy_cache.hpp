@@ -88,10 +88,21 @@ class SpriteCopyCache {
     // Draws src onto dst (unturned, scaled) through the stretched picture.
     void Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip,
                  SDL_Color mod, SDL_BlendMode blend);
-    // The bands of the target's pixels (the made copy while it is the target).
+    // The bands of the target's top left width x height pixels (the made copy while it is
+    // the target).
     std::vector<Band> ReadBands(int width, int height);
-    // The target's rows, one by one.
+    // The rows of the target's top left width x height pixels, one by one.
     std::vector<Rows> ReadRows(int width, int height);
+    // The stretch's picture, at least width x height; false if SDL cannot make it.
+    bool GrowStretched(int width, int height);
+    // A texture to make a copy in, at least width x height: a spare one if one fits, or
+    // a new one with room for a copy a little larger (the next sizes of a zoom).
+    SDL_Texture* Take(int width, int height);
+    // Keeps a made copy's texture for another copy.
+    void Give(SDL_Texture* texture);
+    // Hands back the copies of key's sprite made at other sizes and not drawn this frame:
+    // a zoom has left them behind.
+    void DropOtherSizes(const Key& key);
     static std::vector<Band> Bands(const std::vector<Rows>& rows);
 
     SDL_Renderer* renderer_;
@@ -99,6 +110,13 @@ class SpriteCopyCache {
     std::unordered_map<Part, std::vector<Rows>, PartHash> partRows_;
     SDL_Texture* stretched_ = nullptr;  // the stretch's picture, grown as needed
     int stretchedWidth_ = 0, stretchedHeight_ = 0;
+    struct Spare {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        unsigned long long since = 0;  // frame it was given
+    };
+    std::vector<Spare> spares_;   // oldest first
+    std::vector<Uint32> pixels_;  // read back, kept: large new buffers cost their page faults
     unsigned long long frame_ = 1;
 };
 

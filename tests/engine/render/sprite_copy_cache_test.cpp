@@ -150,5 +150,34 @@ TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
     }
 }
 
+// A zoom: each size holds long enough to be made, in the texture a left-behind size was
+// made in where it fits (smaller) or a new one (larger); each comes out as SDL's own copy.
+TEST(SpriteCopyCache, SizesOneAfterAnotherEachComeOutAsSdlsOwnCopy) {
+    test::OffscreenTarget direct(kSize, kSize, SDL_PIXELFORMAT_ARGB8888);
+    test::OffscreenTarget cached(kSize, kSize, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* a = Sprite(direct.renderer(), 40, 24);
+    SDL_Texture* b = Sprite(cached.renderer(), 40, 24);
+    SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
+    const SDL_Rect src{0, 0, 40, 24};
+    const SDL_Color plain{255, 255, 255, 255};
+    {
+        SpriteCopyCache cache(cached.renderer());
+        for (SDL_FRect dst : {SDL_FRect{10, 20, 120, 72}, SDL_FRect{14, 22, 110, 66},
+                              SDL_FRect{20, 25, 90, 54}, SDL_FRect{5, 10, 140, 84}}) {
+            SCOPED_TRACE("width " + std::to_string(dst.w));
+            Clear(direct);
+            SDL_RenderCopyF(direct.renderer(), a, &src, &dst);
+            for (int frame = 1; frame <= 3; ++frame) {
+                Clear(cached);
+                cache.Copy(b, src, dst, 0, {}, SDL_FLIP_NONE, plain);
+                cache.EndFrame();
+            }
+            EXPECT_LE(LargestDifference(Pixels(direct), Pixels(cached)), 2);
+        }
+    }
+    SDL_DestroyTexture(a);
+    SDL_DestroyTexture(b);
+}
+
 }  // namespace
 }  // namespace vh
