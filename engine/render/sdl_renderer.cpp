@@ -271,7 +271,6 @@ void SdlRenderer::Draw(const FrameDrawing& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropUnusedKeyedTextures();
     if (copies_) copies_->EndFrame();
-    if (fills_) fills_->EndFrame();
 }
 
 void SdlRenderer::Put(const DrawItem& item) {
