@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <optional>
 
 namespace vh {
 namespace {
@@ -52,29 +51,14 @@ bool HasAlpha(SDL_Texture* texture) {
            SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
-// One axis of a stretched copy: its source pixels [0, length) laid onto output pixels
-// [at, at + size), seen through output pixels [lo, hi).
-struct Span {
-    int from = 0, length = 0;
-};
-struct AxisCut {
-    Span source;   // relative to the copy's first source pixel, flipped where it is
-    Span covered;  // output pixels those source pixels cover whole (past lo and hi by a pixel)
-    Span shown;    // output pixels within [lo, hi)
-};
+// Pixels stretched at a time: well within the cache.
+constexpr int kBandPixels = 16 * 1024;
 
-std::optional<AxisCut> CutAxis(int length, int at, int size, int lo, int hi, bool flipped) {
-    const int from = std::max(at, lo), to = std::min(at + size, hi);
-    if (from >= to || length <= 0) return std::nullopt;
-    const double perSource = double(size) / length;  // output pixels per source pixel
-    const int first = std::max(0, int(std::floor((from - at) / perSource)));
-    const int last = std::min(length, int(std::ceil((to - at) / perSource)));
-    AxisCut cut;
-    cut.source = {flipped ? length - last : first, last - first};
-    const int begins = at + int(std::lround(first * perSource));
-    cut.covered = {begins, at + int(std::lround(last * perSource)) - begins};
-    cut.shown = {from, to - from};
-    return cut;
+// A pixel tinted as SDL's unblended copy tints it (alpha kept).
+Uint32 Tint(Uint32 pixel, SDL_Color mod) {
+    const Uint32 r = (pixel >> 16 & 0xFF) * mod.r / 255, g = (pixel >> 8 & 0xFF) * mod.g / 255,
+                 b = (pixel & 0xFF) * mod.b / 255;
+    return (pixel & 0xFF000000u) | r << 16 | g << 8 | b;
 }
 
 SDL_Rect OutputBounds(SDL_Renderer* renderer) {
@@ -155,45 +139,51 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
 void SpriteCopyCache::Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst,
                               SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend) {
     const SDL_Rect bounds = OutputBounds(renderer_);
-    const auto across = CutAxis(src.w, dst.x, dst.w, bounds.x, bounds.x + bounds.w,
-                                (flip & SDL_FLIP_HORIZONTAL) != 0);
-    const auto down = CutAxis(src.h, dst.y, dst.h, bounds.y, bounds.y + bounds.h,
-                              (flip & SDL_FLIP_VERTICAL) != 0);
-    if (!across || !down) return;
-    const int width = across->covered.length, height = down->covered.length;
-    // Read before the stretch: reading goes through the same picture.
-    const std::vector<Band> bands =
-        ScaledBands(RowsOf({texture, src}), down->source.from, down->source.length, height,
-                    mod.a != 255, (flip & SDL_FLIP_VERTICAL) != 0);
-    if (!GrowStretched(width, height)) {
+    SDL_Rect shown;
+    if (src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&dst, &bounds, &shown)) return;
+    const PartPixels& part = PixelsOf({texture, src});
+    if (part.pixels.empty() || !GrowStretched(shown.w, shown.h)) {
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(texture, mod.a);
         SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, flip);
         return;
     }
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_SetRenderTarget(renderer_, stretched_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // Unblended and unfaded, the stretch keeps the source's alpha for the blend below.
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(texture, 255);
-    const SDL_Rect part{src.x + across->source.from, src.y + down->source.from,
-                        across->source.length, down->source.length};
-    const SDL_Rect whole{0, 0, width, height};
-    SDL_RenderCopyEx(renderer_, texture, &part, &whole, 0, nullptr, flip);
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-
+    // SDL's nearest stretch of the whole copy: steps of 16.16 fixed point starting half a
+    // step in; a flip mirrors the stretched picture. Only the part that shows is worked out.
+    const Uint64 stepX = (Uint64(src.w) << 16) / Uint64(dst.w);
+    const Uint64 stepY = (Uint64(src.h) << 16) / Uint64(dst.h);
+    columns_.resize(size_t(shown.w));
+    for (int c = 0; c < shown.w; ++c) {
+        int x = shown.x + c - dst.x;
+        if (flip & SDL_FLIP_HORIZONTAL) x = dst.w - 1 - x;
+        columns_[size_t(c)] = int((stepX / 2 + Uint64(x) * stepX) >> 16);
+    }
+    const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
+    const bool faded = mod.a != 255;
+    std::vector<Rows> rows(size_t(shown.h), Rows::Mixed);
+    const int bandRows = std::max(1, kBandPixels / shown.w);
+    if (pixels_.size() < size_t(bandRows) * size_t(shown.w))
+        pixels_.resize(size_t(bandRows) * size_t(shown.w));
+    for (int top = 0; top < shown.h; top += bandRows) {
+        const int h = std::min(bandRows, shown.h - top);
+        for (int r = 0; r < h; ++r) {
+            int y = shown.y + top + r - dst.y;
+            if (flip & SDL_FLIP_VERTICAL) y = dst.h - 1 - y;
+            const size_t sourceRow = size_t((stepY / 2 + Uint64(y) * stepY) >> 16);
+            const Uint32* from = &part.pixels[sourceRow * size_t(src.w)];
+            Uint32* to = &pixels_[size_t(r) * size_t(shown.w)];
+            for (int c = 0; c < shown.w; ++c) to[c] = from[columns_[size_t(c)]];
+            if (tinted)
+                for (int c = 0; c < shown.w; ++c) to[c] = Tint(to[c], mod);
+            const Rows row = part.rows[sourceRow];
+            rows[size_t(top + r)] = faded && row == Rows::Opaque ? Rows::Mixed : row;
+        }
+        const SDL_Rect band{0, top, shown.w, h};
+        SDL_UpdateTexture(stretched_, &band, pixels_.data(), shown.w * 4);
+    }
     SDL_SetTextureAlphaMod(stretched_, mod.a);
-    const SDL_Rect shown{across->shown.from - across->covered.from,
-                         down->shown.from - down->covered.from, across->shown.length,
-                         down->shown.length};
-    CopyBands(stretched_, bands, across->shown.from, down->shown.from, shown, blend);
+    CopyBands(stretched_, Bands(rows), shown.x, shown.y, {0, 0, shown.w, shown.h}, blend);
 }
 
 std::vector<SpriteCopyCache::Rows> SpriteCopyCache::ReadRows(int width, int height) {
@@ -203,9 +193,14 @@ std::vector<SpriteCopyCache::Rows> SpriteCopyCache::ReadRows(int width, int heig
     if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels_.data(),
                              width * 4) != 0)
         return std::vector<Rows>(size_t(height), Rows::Mixed);
+    return RowsIn(pixels_.data(), width, height);
+}
+
+std::vector<SpriteCopyCache::Rows> SpriteCopyCache::RowsIn(const Uint32* pixels, int width,
+                                                           int height) {
     std::vector<Rows> rows(size_t(height), Rows::Mixed);
     for (int y = 0; y < height; ++y) {
-        const Uint32* row = &pixels_[size_t(y) * size_t(width)];
+        const Uint32* row = &pixels[size_t(y) * size_t(width)];
         bool clear = true, opaque = true;
         for (int x = 0; x < width && (clear || opaque); ++x) {
             const Uint32 alpha = row[x] >> 24;
@@ -243,12 +238,14 @@ size_t SpriteCopyCache::PartHash::operator()(const Part& p) const {
     return h;
 }
 
-const std::vector<SpriteCopyCache::Rows>& SpriteCopyCache::RowsOf(const Part& part) {
-    auto [it, added] = partRows_.try_emplace(part);
-    std::vector<Rows>& rows = it->second;
-    if (!added) return rows;
-    rows.assign(size_t(std::max(part.src.h, 0)), Rows::Mixed);
-    if (part.src.w <= 0 || part.src.h <= 0 || !GrowStretched(1, 1)) return rows;
+const SpriteCopyCache::PartPixels& SpriteCopyCache::PixelsOf(const Part& part) {
+    auto [it, added] = parts_.try_emplace(part);
+    PartPixels& read = it->second;
+    read.lastUsed = frame_;
+    if (!added) return read;
+    read.rows.assign(size_t(std::max(part.src.h, 0)), Rows::Mixed);
+    if (part.src.w <= 0 || part.src.h <= 0 || !GrowStretched(1, 1)) return read;
+    read.pixels.resize(size_t(part.src.w) * size_t(part.src.h));
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer_, &clip);
@@ -259,23 +256,25 @@ const std::vector<SpriteCopyCache::Rows>& SpriteCopyCache::RowsOf(const Part& pa
     SDL_SetTextureColorMod(part.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(part.texture, 255);
     // Read through the stretch's picture, a piece of it at a time.
-    for (int y = 0; y < part.src.h; y += stretchedHeight_) {
+    for (int y = 0; y < part.src.h && !read.pixels.empty(); y += stretchedHeight_) {
         const int h = std::min(stretchedHeight_, part.src.h - y);
         for (int x = 0; x < part.src.w; x += stretchedWidth_) {
             const int w = std::min(stretchedWidth_, part.src.w - x);
             const SDL_Rect piece{part.src.x + x, part.src.y + y, w, h};
             const SDL_Rect at{0, 0, w, h};
             SDL_RenderCopy(renderer_, part.texture, &piece, &at);
-            const std::vector<Rows> read = ReadRows(w, h);
-            for (int row = 0; row < h; ++row) {
-                Rows& r = rows[size_t(y + row)];
-                r = x == 0 || r == read[size_t(row)] ? read[size_t(row)] : Rows::Mixed;
+            if (SDL_RenderReadPixels(renderer_, &at, SDL_PIXELFORMAT_ARGB8888,
+                                     &read.pixels[size_t(y) * size_t(part.src.w) + size_t(x)],
+                                     part.src.w * 4) != 0) {
+                read.pixels.clear();
+                break;
             }
         }
     }
+    if (!read.pixels.empty()) read.rows = RowsIn(read.pixels.data(), part.src.w, part.src.h);
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    return rows;
+    return read;
 }
 
 bool SpriteCopyCache::GrowStretched(int width, int height) {
@@ -404,9 +403,10 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     SDL_SetTextureAlphaMod(key.texture, key.mod.a);
     SDL_FRect at{float(-box.x), float(-box.y), float(key.width), float(key.height)};
     SDL_RenderCopyExF(renderer_, key.texture, &key.src, &at, key.angle, &key.centre, key.flip);
-    turned.bands = turnedCopy ? ReadBands(box.w, box.h)
-                              : ScaledBands(RowsOf({key.texture, key.src}), 0, key.src.h, box.h,
-                                            key.mod.a != 255, (key.flip & SDL_FLIP_VERTICAL) != 0);
+    turned.bands = turnedCopy
+                       ? ReadBands(box.w, box.h)
+                       : ScaledBands(PixelsOf({key.texture, key.src}).rows, 0, key.src.h, box.h,
+                                     key.mod.a != 255, (key.flip & SDL_FLIP_VERTICAL) != 0);
 
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
@@ -423,6 +423,8 @@ void SpriteCopyCache::EndFrame() {
         if (t.texture) Give(t.texture);
         return true;
     });
+    std::erase_if(parts_,
+                  [&](auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
     std::erase_if(spares_, [&](const Spare& spare) {
         if (frame_ - spare.since <= kKeepFrames) return false;
         SDL_DestroyTexture(spare.texture);
@@ -432,7 +434,7 @@ void SpriteCopyCache::EndFrame() {
 }
 
 void SpriteCopyCache::Forget(SDL_Texture* texture) {
-    std::erase_if(partRows_, [&](auto& entry) { return entry.first.texture == texture; });
+    std::erase_if(parts_, [&](auto& entry) { return entry.first.texture == texture; });
     std::erase_if(turned_, [&](auto& entry) {
         if (entry.first.texture != texture) return false;
         if (entry.second.texture) Give(entry.second.texture);

@@ -7,10 +7,11 @@
 // is tinted or faded, the tint being made into the copy, or blended unscaled), for a
 // fraction of the work. A change of zoom changes the size, so the copy is made anew once
 // the new size holds for a second frame. Copies not drawn for a while are dropped.
-// An unturned copy not made yet (the first frame of a size: every frame of a zoom or a
-// popup's opening) is stretched, only the part of it that shows, without blending into a
-// picture of its own, then blended unscaled: SDL's blitters for a blended scaled copy work
-// each pixel out in plain C, and for one reaching past the output they stretch all of it.
+// An unturned copy not made yet (the first sizes: every frame of a zoom or a popup's
+// opening) is stretched here from the sprite's pixels, read once, as SDL's nearest stretch
+// samples them but only the part that shows, then blended unscaled: SDL's blitters for a
+// blended scaled copy work each pixel out in plain C, and for one reaching past the output
+// they stretch all of it first.
 #include <SDL.h>
 
 #include <cstddef>
@@ -65,8 +66,9 @@ class SpriteCopyCache {
         int frames = 0;  // in a row drawn at this size
     };
 
-    // The alpha of each row of a texture's part, read once: an unturned copy's bands
-    // follow from it without reading the copy back.
+    // A texture's part read back once (kept while it is drawn): the pixels the stretch is
+    // worked out from, and the alpha of each row, from which an unturned copy's bands
+    // follow without reading the copy back.
     struct Part {
         SDL_Texture* texture;
         SDL_Rect src;
@@ -75,7 +77,12 @@ class SpriteCopyCache {
     struct PartHash {
         size_t operator()(const Part& p) const;
     };
-    const std::vector<Rows>& RowsOf(const Part& part);
+    struct PartPixels {
+        std::vector<Uint32> pixels;  // ARGB8888, row by row; none if SDL could not read them
+        std::vector<Rows> rows;
+        unsigned long long lastUsed = 0;
+    };
+    const PartPixels& PixelsOf(const Part& part);
     // The bands of rows [first, first + count) of a part (rows) stretched to height rows,
     // faded (no row opaque) or upside down.
     static std::vector<Band> ScaledBands(const std::vector<Rows>& rows, int first, int count,
@@ -93,6 +100,7 @@ class SpriteCopyCache {
     std::vector<Band> ReadBands(int width, int height);
     // The rows of the target's top left width x height pixels, one by one.
     std::vector<Rows> ReadRows(int width, int height);
+    static std::vector<Rows> RowsIn(const Uint32* pixels, int width, int height);
     // The stretch's picture, at least width x height; false if SDL cannot make it.
     bool GrowStretched(int width, int height);
     // A texture to make a copy in, at least width x height: a spare one if one fits, or
@@ -107,7 +115,7 @@ class SpriteCopyCache {
 
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Turned, KeyHash> turned_;
-    std::unordered_map<Part, std::vector<Rows>, PartHash> partRows_;
+    std::unordered_map<Part, PartPixels, PartHash> parts_;
     SDL_Texture* stretched_ = nullptr;  // the stretch's picture, grown as needed
     int stretchedWidth_ = 0, stretchedHeight_ = 0;
     struct Spare {
@@ -116,7 +124,8 @@ class SpriteCopyCache {
         unsigned long long since = 0;  // frame it was given
     };
     std::vector<Spare> spares_;   // oldest first
-    std::vector<Uint32> pixels_;  // read back, kept: large new buffers cost their page faults
+    std::vector<Uint32> pixels_;  // read back or stretched, kept: new buffers cost page faults
+    std::vector<int> columns_;    // source column of each shown one, for the stretch
     unsigned long long frame_ = 1;
 };
 

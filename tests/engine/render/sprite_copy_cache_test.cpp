@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -46,22 +45,6 @@ int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b
     return largest;
 }
 
-// The same, each pixel of b against the nearest in colour of a's within reach pixels:
-// a stretch cut to the output may take its source pixels a pixel later or earlier.
-int LargestDifferenceWithin(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int reach) {
-    int largest = 0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            int nearest = LargestDifference({a[size_t(y * kSize + x)]}, {b[size_t(y * kSize + x)]});
-            for (int v = std::max(0, y - reach); v <= std::min(kSize - 1, y + reach); ++v)
-                for (int u = std::max(0, x - reach); u <= std::min(kSize - 1, x + reach); ++u)
-                    nearest = std::min(nearest, LargestDifference({a[size_t(v * kSize + u)]},
-                                                                  {b[size_t(y * kSize + x)]}));
-            largest = std::max(largest, nearest);
-        }
-    return largest;
-}
-
 // A sprite with soft edges: every colour and alpha changes across it.
 SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -78,8 +61,8 @@ SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
 
 // Turned copies come out the same. Tinted or faded ones are tinted as they are made, and
 // unturned ones blend through SDL's unscaled blitter: both round a little differently.
-// Every frame is checked: the first sizes are stretched (cut to the output where they
-// reach past it), later ones drawn from the made copy.
+// Every frame is checked: the first frames of an unturned size are stretched (only what
+// shows, where it reaches past the output), later ones drawn from the made copy.
 TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
     struct Case {
         double angle;
@@ -132,15 +115,9 @@ TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
                 Clear(cached);
                 cache.Copy(b, c.src, c.dst, c.angle, c.centre, c.flip, c.mod);
                 const bool tinted = std::memcmp(&c.mod, &plain, sizeof plain) != 0;
-                const bool inside = c.dst.x >= 0 && c.dst.y >= 0 && c.dst.x + c.dst.w <= kSize &&
-                                    c.dst.y + c.dst.h <= kSize;
                 if (c.angle != 0 && !tinted && frame > 1)
                     EXPECT_EQ(Pixels(direct), Pixels(cached));
-                else if (c.angle == 0 && !inside && frame < 3) {
-                    const int reach =
-                        int(std::ceil(std::max(c.dst.w / c.src.w, c.dst.h / c.src.h)));
-                    EXPECT_LE(LargestDifferenceWithin(Pixels(direct), Pixels(cached), reach), 2);
-                } else
+                else
                     EXPECT_LE(LargestDifference(Pixels(direct), Pixels(cached)), 2);
                 cache.EndFrame();
             }
