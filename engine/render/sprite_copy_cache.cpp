@@ -18,6 +18,7 @@ constexpr int kMakeAfterFrames = 3, kMakeTurnedAfterFrames = 2;
 // a copy up to twice smaller; new ones have a sixteenth more room each way.
 constexpr long long kSparePixels = 4LL * 1280 * 720, kSpareAreaAtMost = 2;
 constexpr int kRoomToGrow = 16;
+constexpr long long kMakePixelsPerFrame = 1280LL * 720;
 
 // The box SDL's software renderer turns a width x height copy into, relative to the
 // copy's corner: around its turned pixel centres, as SDL's rotozoom sizing works it out.
@@ -120,7 +121,11 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
     turned.lastUsed = frame_;
     // Turned textures without alpha take another path in SDL; they are drawn as they come.
     const int makeAfter = angle == 0 ? kMakeAfterFrames : kMakeTurnedAfterFrames;
-    if (turned.frames >= makeAfter && !turned.texture && HasAlpha(texture)) Make(key, turned);
+    // Past a screen's worth of copies made in a frame, the rest wait for the next ones.
+    const bool affordable =
+        madePixels_ == 0 || madePixels_ + (long long)key.width * key.height <= kMakePixelsPerFrame;
+    if (turned.frames >= makeAfter && !turned.texture && affordable && HasAlpha(texture))
+        Make(key, turned);
     if (!turned.texture && angle == 0) {
         Stretch(texture, src, {int(dst.x), int(dst.y), int(dst.w), int(dst.h)}, flip, mod, blend);
         return;
@@ -132,6 +137,9 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, &centre, flip);
         return;
     }
+    // The sprite's pixels stay read while a copy of it shows: the next zoom stretches them.
+    if (auto part = parts_.find({texture, src}); part != parts_.end())
+        part->second.lastUsed = frame_;
     CopyBands(turned.texture, turned.bands, int(dst.x) + turned.box.x, int(dst.y) + turned.box.y,
               {0, 0, turned.box.w, turned.box.h}, blend);
 }
@@ -413,6 +421,7 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     turned.texture = made;
     turned.box = box;
+    madePixels_ += (long long)box.w * box.h;
 }
 
 void SpriteCopyCache::EndFrame() {
@@ -430,6 +439,7 @@ void SpriteCopyCache::EndFrame() {
         SDL_DestroyTexture(spare.texture);
         return true;
     });
+    madePixels_ = 0;
     ++frame_;
 }
 

@@ -125,6 +125,7 @@ class SpriteCopyCache {
     };
     std::vector<Spare> spares_;   // oldest first
     std::vector<Uint32> pixels_;  // read back or stretched, kept: new buffers cost page faults
+    long long madePixels_ = 0;    // of the copies made this frame
     std::vector<int> columns_;    // source column of each shown one, for the stretch
     unsigned long long frame_ = 1;
 };
