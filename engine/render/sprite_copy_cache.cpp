@@ -106,6 +106,7 @@ SpriteCopyCache::~SpriteCopyCache() {
     for (auto& [key, turned] : turned_)
         if (turned.texture) SDL_DestroyTexture(turned.texture);
     for (const Spare& spare : spares_) SDL_DestroyTexture(spare.texture);
+    for (auto& kept : kept_) SDL_FreeSurface(kept.second);
     if (stretched_) SDL_DestroyTexture(stretched_);
 }
 
@@ -150,7 +151,7 @@ void SpriteCopyCache::Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst,
     SDL_Rect shown;
     if (src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&dst, &bounds, &shown)) return;
     const PartPixels& part = PixelsOf({texture, src});
-    if (part.pixels.empty() || !GrowStretched(shown.w, shown.h)) {
+    if (!part.first || !GrowStretched(shown.w, shown.h)) {
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(texture, mod.a);
@@ -179,7 +180,7 @@ void SpriteCopyCache::Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst,
             int y = shown.y + top + r - dst.y;
             if (flip & SDL_FLIP_VERTICAL) y = dst.h - 1 - y;
             const size_t sourceRow = size_t((stepY / 2 + Uint64(y) * stepY) >> 16);
-            const Uint32* from = &part.pixels[sourceRow * size_t(src.w)];
+            const Uint32* from = part.first + sourceRow * size_t(part.pitch);
             Uint32* to = &pixels_[size_t(r) * size_t(shown.w)];
             for (int c = 0; c < shown.w; ++c) to[c] = from[columns_[size_t(c)]];
             if (tinted)
@@ -201,14 +202,14 @@ std::vector<SpriteCopyCache::Rows> SpriteCopyCache::ReadRows(int width, int heig
     if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels_.data(),
                              width * 4) != 0)
         return std::vector<Rows>(size_t(height), Rows::Mixed);
-    return RowsIn(pixels_.data(), width, height);
+    return RowsIn(pixels_.data(), width, height, width);
 }
 
 std::vector<SpriteCopyCache::Rows> SpriteCopyCache::RowsIn(const Uint32* pixels, int width,
-                                                           int height) {
+                                                           int height, int pitch) {
     std::vector<Rows> rows(size_t(height), Rows::Mixed);
     for (int y = 0; y < height; ++y) {
-        const Uint32* row = &pixels[size_t(y) * size_t(width)];
+        const Uint32* row = &pixels[size_t(y) * size_t(pitch)];
         bool clear = true, opaque = true;
         for (int x = 0; x < width && (clear || opaque); ++x) {
             const Uint32 alpha = row[x] >> 24;
@@ -252,7 +253,20 @@ const SpriteCopyCache::PartPixels& SpriteCopyCache::PixelsOf(const Part& part) {
     read.lastUsed = frame_;
     if (!added) return read;
     read.rows.assign(size_t(std::max(part.src.h, 0)), Rows::Mixed);
-    if (part.src.w <= 0 || part.src.h <= 0 || !GrowStretched(1, 1)) return read;
+    if (part.src.w <= 0 || part.src.h <= 0) return read;
+    // A sprite whose pixels were handed over at loading needs no reading back.
+    if (auto kept = kept_.find(part.texture); kept != kept_.end()) {
+        SDL_Surface* s = kept->second;
+        SDL_Rect whole{0, 0, s->w, s->h}, inside;
+        if (!SDL_IntersectRect(&whole, &part.src, &inside) || !SDL_RectEquals(&inside, &part.src))
+            return read;
+        read.pitch = s->pitch / 4;
+        read.first = static_cast<const Uint32*>(s->pixels) +
+                     size_t(part.src.y) * size_t(read.pitch) + size_t(part.src.x);
+        read.rows = RowsIn(read.first, part.src.w, part.src.h, read.pitch);
+        return read;
+    }
+    if (!GrowStretched(1, 1)) return read;
     read.pixels.resize(size_t(part.src.w) * size_t(part.src.h));
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip;
@@ -279,7 +293,11 @@ const SpriteCopyCache::PartPixels& SpriteCopyCache::PixelsOf(const Part& part) {
             }
         }
     }
-    if (!read.pixels.empty()) read.rows = RowsIn(read.pixels.data(), part.src.w, part.src.h);
+    if (!read.pixels.empty()) {
+        read.first = read.pixels.data();
+        read.pitch = part.src.w;
+        read.rows = RowsIn(read.first, part.src.w, part.src.h, read.pitch);
+    }
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     return read;
@@ -443,7 +461,22 @@ void SpriteCopyCache::EndFrame() {
     ++frame_;
 }
 
+void SpriteCopyCache::KeepPixels(SDL_Texture* texture, SDL_Surface* pixels) {
+    if (pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(pixels)) {
+        SDL_FreeSurface(pixels);
+        return;
+    }
+    if (auto& kept = kept_[texture]; kept != pixels) {
+        if (kept) SDL_FreeSurface(kept);
+        kept = pixels;
+    }
+}
+
 void SpriteCopyCache::Forget(SDL_Texture* texture) {
+    if (auto kept = kept_.find(texture); kept != kept_.end()) {
+        SDL_FreeSurface(kept->second);
+        kept_.erase(kept);
+    }
     std::erase_if(parts_, [&](auto& entry) { return entry.first.texture == texture; });
     std::erase_if(turned_, [&](auto& entry) {
         if (entry.first.texture != texture) return false;

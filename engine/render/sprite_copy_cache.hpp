@@ -34,7 +34,10 @@ class SpriteCopyCache {
               SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // Ends a frame: drops what was not drawn lately.
     void EndFrame();
-    // Drops every copy of texture (it is about to be destroyed).
+    // Keeps texture's own pixels (ARGB8888, as loaded; the cache frees them), so that
+    // stretches of it need not read them back from SDL in the frame they are first drawn.
+    void KeepPixels(SDL_Texture* texture, SDL_Surface* pixels);
+    // Drops every copy of texture and its pixels (it is about to be destroyed).
     void Forget(SDL_Texture* texture);
 
   private:
@@ -78,7 +81,9 @@ class SpriteCopyCache {
         size_t operator()(const Part& p) const;
     };
     struct PartPixels {
-        std::vector<Uint32> pixels;  // ARGB8888, row by row; none if SDL could not read them
+        std::vector<Uint32> pixels;     // read back, when the texture's own are not kept
+        const Uint32* first = nullptr;  // ARGB8888; none if SDL could not read them
+        int pitch = 0;                  // pixels from a row to the next
         std::vector<Rows> rows;
         unsigned long long lastUsed = 0;
     };
@@ -100,7 +105,7 @@ class SpriteCopyCache {
     std::vector<Band> ReadBands(int width, int height);
     // The rows of the target's top left width x height pixels, one by one.
     std::vector<Rows> ReadRows(int width, int height);
-    static std::vector<Rows> RowsIn(const Uint32* pixels, int width, int height);
+    static std::vector<Rows> RowsIn(const Uint32* pixels, int width, int height, int pitch);
     // The stretch's picture, at least width x height; false if SDL cannot make it.
     bool GrowStretched(int width, int height);
     // A texture to make a copy in, at least width x height: a spare one if one fits, or
@@ -116,7 +121,8 @@ class SpriteCopyCache {
     SDL_Renderer* renderer_;
     std::unordered_map<Key, Turned, KeyHash> turned_;
     std::unordered_map<Part, PartPixels, PartHash> parts_;
-    SDL_Texture* stretched_ = nullptr;  // the stretch's picture, grown as needed
+    std::unordered_map<SDL_Texture*, SDL_Surface*> kept_;  // textures' own pixels
+    SDL_Texture* stretched_ = nullptr;                     // the stretch's picture, grown as needed
     int stretchedWidth_ = 0, stretchedHeight_ = 0;
     struct Spare {
         SDL_Texture* texture = nullptr;

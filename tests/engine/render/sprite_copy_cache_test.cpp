@@ -46,7 +46,7 @@ int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b
 }
 
 // A sprite with soft edges: every colour and alpha changes across it.
-SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
+SDL_Surface* SpritePixels(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -54,6 +54,11 @@ SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
             Row(s, y)[x] =
                 alpha << 24 | Uint32(255 * x / w) << 16 | Uint32(255 * y / h) << 8 | 0x80u;
         }
+    return s;
+}
+
+SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
+    SDL_Surface* s = SpritePixels(w, h);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
     return t;
@@ -108,8 +113,11 @@ TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
         SDL_SetTextureColorMod(a, c.mod.r, c.mod.g, c.mod.b);
         SDL_SetTextureAlphaMod(a, c.mod.a);
         SDL_RenderCopyExF(direct.renderer(), a, &c.src, &c.dst, c.angle, &c.centre, c.flip);
-        {
+        // Stretches work from the sprite's pixels read back from SDL, or handed over.
+        for (bool handedOver : {false, true}) {
+            SCOPED_TRACE(handedOver ? "pixels handed over" : "pixels read back");
             SpriteCopyCache cache(cached.renderer());
+            if (handedOver) cache.KeepPixels(b, SpritePixels(40, 24));
             for (int frame = 1; frame <= 4; ++frame) {
                 SCOPED_TRACE("frame " + std::to_string(frame));
                 Clear(cached);
