@@ -8,7 +8,7 @@
 namespace vh {
 namespace {
 
-constexpr unsigned long long kKeepFrames = 60;
+constexpr unsigned long long kKeepCopyFrames = 60;
 // A copy is made once it has held this many frames: sizes in a zoom or a popup's opening
 // hold one or two, and a large copy costs more to make than to stretch. A turned one not
 // made goes through SDL's own turning, dearer than a stretch.
@@ -53,10 +53,10 @@ bool HasAlpha(SDL_Texture* texture) {
 }
 
 // Pixels stretched at a time: well within the cache.
-constexpr int kBandPixels = 16 * 1024;
+constexpr int kStretchBandPixels = 16 * 1024;
 
 // A pixel tinted as SDL's unblended copy tints it (alpha kept).
-Uint32 Tint(Uint32 pixel, SDL_Color mod) {
+Uint32 TintPixel(Uint32 pixel, SDL_Color mod) {
     const Uint32 r = (pixel >> 16 & 0xFF) * mod.r / 255, g = (pixel >> 8 & 0xFF) * mod.g / 255,
                  b = (pixel & 0xFF) * mod.b / 255;
     return (pixel & 0xFF000000u) | r << 16 | g << 8 | b;
@@ -171,7 +171,7 @@ void SpriteCopyCache::Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst,
     const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255;
     const bool faded = mod.a != 255;
     std::vector<Rows> rows(size_t(shown.h), Rows::Mixed);
-    const int bandRows = std::max(1, kBandPixels / shown.w);
+    const int bandRows = std::max(1, kStretchBandPixels / shown.w);
     if (pixels_.size() < size_t(bandRows) * size_t(shown.w))
         pixels_.resize(size_t(bandRows) * size_t(shown.w));
     for (int top = 0; top < shown.h; top += bandRows) {
@@ -184,7 +184,7 @@ void SpriteCopyCache::Stretch(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst,
             Uint32* to = &pixels_[size_t(r) * size_t(shown.w)];
             for (int c = 0; c < shown.w; ++c) to[c] = from[columns_[size_t(c)]];
             if (tinted)
-                for (int c = 0; c < shown.w; ++c) to[c] = Tint(to[c], mod);
+                for (int c = 0; c < shown.w; ++c) to[c] = TintPixel(to[c], mod);
             const Rows row = part.rows[sourceRow];
             rows[size_t(top + r)] = faded && row == Rows::Opaque ? Rows::Mixed : row;
         }
@@ -446,14 +446,14 @@ void SpriteCopyCache::EndFrame() {
     std::erase_if(turned_, [&](auto& entry) {
         const Turned& t = entry.second;
         // A copy drawn once waits one frame to be drawn again; a made one lasts longer.
-        if (frame_ - t.lastUsed <= (t.texture ? kKeepFrames : 0)) return false;
+        if (frame_ - t.lastUsed <= (t.texture ? kKeepCopyFrames : 0)) return false;
         if (t.texture) Give(t.texture);
         return true;
     });
     std::erase_if(parts_,
-                  [&](auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+                  [&](auto& entry) { return frame_ - entry.second.lastUsed > kKeepCopyFrames; });
     std::erase_if(spares_, [&](const Spare& spare) {
-        if (frame_ - spare.since <= kKeepFrames) return false;
+        if (frame_ - spare.since <= kKeepCopyFrames) return false;
         SDL_DestroyTexture(spare.texture);
         return true;
     });

@@ -11,7 +11,7 @@ inline Uint16 Div255(Uint16 x) {
 }
 
 // Pixels blended at a time: well within the cache.
-constexpr int kBandPixels = 16 * 1024;
+constexpr int kFillBandPixels = 16 * 1024;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void TranslucentFill::Fill(SDL_Rect rect, SDL_Color colour, int width, int heigh
     const Uint32 faded = Uint32(a) << 24 | Uint32(Div255(Uint16(colour.r * a))) << 16 |
                          Uint32(Div255(Uint16(colour.g * a))) << 8 |
                          Uint32(Div255(Uint16(colour.b * a)));
-    const int rows = std::max(1, kBandPixels / part.w);
+    const int rows = std::max(1, kFillBandPixels / part.w);
     pixels_.resize(size_t(rows) * size_t(part.w));
     for (int y = part.y; y < part.y + part.h; y += rows) {
         const SDL_Rect band{part.x, y, part.w, std::min(rows, part.y + part.h - y)};
