@@ -3,7 +3,7 @@
 // surface): it holds the textures and turns each frame's drawing into SDL calls. On a
 // software renderer, turned and scaled copies are drawn from copies made at their size
 // (SpriteCopyCache), single-colour quads are filled instead of copied, and see-through
-// fills blended through SDL's fast path (TranslucentFill).
+// fills blended over the frame's own pixels (TranslucentFill).
 // A sprite may come with a finer copy, sprites/<name>@4x.png: it keeps the size of the plain
 // one and is drawn instead wherever the sprite is shown enlarged (shop icons, menu art).
 #include <SDL.h>
