@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/render/sprite_files.hpp"
@@ -261,7 +262,17 @@ SpriteTexture SdlRenderer::Describe(int id) const {
     return {id, t.width, t.height, true, t.opaque, t.opaqueRowsBelow};
 }
 
+bool SdlRenderer::DrawAgain(SDL_Texture* target) {
+    if (!last_) return false;
+    SDL_Texture* output = std::exchange(target_, target);
+    const FrameDrawing frame = *last_;
+    Draw(frame);
+    target_ = output;
+    return true;
+}
+
 void SdlRenderer::Draw(const FrameDrawing& frame) {
+    if (keepLast_) last_ = frame;
     ++frame_;
     frameWidth_ = frame.width;
     frameHeight_ = frame.height;
