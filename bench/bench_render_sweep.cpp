@@ -2,9 +2,9 @@
 // level of the build, the menus, popups, the loading-to-menu transition, the results
 // screen and a whole scripted session, each as a ratio to the floor: one full-screen
 // opaque copy through the same renderer, timed in the same run just before it.
-// Counters: ratio (the frames' mean over the floor), worst_ratio (the slowest frame's), and
-// the same for the frames run without drawing (undrawn_*): what loading and the game's
-// own work take, the part of a frame that is not drawing.
+// Counters: ratio (the frames' mean over the floor), worst_ratio (the slowest frame's, and
+// worst_frame its number), and the same for the frames run without drawing (undrawn_*):
+// what loading and the game's own work take, the part of a frame that is not drawing.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -95,6 +95,7 @@ std::vector<Shot> Shots() {
 
 struct Timing {
     double mean = 0, worst = 0;  // microseconds
+    int worstFrame = 0;
 };
 
 // The frames of a shot from a fresh data folder, drawn in software or not drawn at all.
@@ -119,7 +120,7 @@ Timing Play(const Shot& shot, bool drawn) {
         double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         if (frame < shot.from) continue;
         t.mean += us;
-        t.worst = std::max(t.worst, us);
+        if (us > t.worst) t.worst = us, t.worstFrame = frame;
     }
     t.mean /= shot.to - shot.from + 1;
     return t;
@@ -135,6 +136,7 @@ void BM_Frame(benchmark::State& state, const Shot& shot) {
         state.counters["floor_us"] = floor;
         state.counters["ratio"] = drawn.mean / floor;
         state.counters["worst_ratio"] = drawn.worst / floor;
+        state.counters["worst_frame"] = drawn.worstFrame;
         state.counters["undrawn_ratio"] = undrawn.mean / floor;
         state.counters["undrawn_worst"] = undrawn.worst / floor;
     }

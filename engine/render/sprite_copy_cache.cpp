@@ -102,6 +102,14 @@ size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
+SpriteCopyCache::SpriteCopyCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    // The stretch's picture and a screen-sized spare are made as the game starts, not in
+    // the first frames that need them: new texture memory costs more to touch than to draw.
+    const SDL_Rect screen = OutputBounds(renderer_);
+    if (screen.w <= 0 || screen.h <= 0 || !GrowStretched(screen.w, screen.h)) return;
+    if (SDL_Texture* spare = Take(screen.w, screen.h)) Give(spare);
+}
+
 SpriteCopyCache::~SpriteCopyCache() {
     for (auto& [key, turned] : turned_)
         if (turned.texture) SDL_DestroyTexture(turned.texture);

@@ -22,8 +22,9 @@ namespace vh {
 
 class SpriteCopyCache {
   public:
-    // Does not own the SDL renderer; it must outlive this object.
-    explicit SpriteCopyCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Does not own the SDL renderer; it must outlive this object. Makes the screen-sized
+    // pictures it will need at the renderer's output size.
+    explicit SpriteCopyCache(SDL_Renderer* renderer);
     ~SpriteCopyCache();
     SpriteCopyCache(const SpriteCopyCache&) = delete;
     SpriteCopyCache& operator=(const SpriteCopyCache&) = delete;
