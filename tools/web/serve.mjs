@@ -1,7 +1,8 @@
 // Serves the built page on 127.0.0.1, compressed with gzip where the browser takes it.
 // Usage: node tools/web/serve.mjs SITE_DIR [PORT]   (PORT 0 or none: any free port)
 import { createServer } from 'node:http';
-import { readFile, readdir } from 'node:fs/promises';
+import { readFileSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
@@ -13,8 +14,13 @@ const TYPES = {
 };
 
 // mounts: { '/': siteDir, '/scripts/': otherDir, ... }; a path outside them is not served.
+// The server's compressedSize(file) is what it sends of that file to a browser taking gzip.
 export function startServer(mounts, port = 0) {
   const compressed = new Map();  // file -> gzip bytes, made once
+  const gzipped = (file, body) => {
+    if (!compressed.has(file)) compressed.set(file, gzipSync(body, { level: 9 }));
+    return compressed.get(file);
+  };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const prefix = Object.keys(mounts).filter((p) => path.startsWith(p))
@@ -32,14 +38,14 @@ export function startServer(mounts, port = 0) {
     const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
                       'Cache-Control': 'no-cache' };
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      if (!compressed.has(file)) compressed.set(file, gzipSync(body, { level: 9 }));
-      body = compressed.get(file);
+      body = gzipped(file, body);
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
   });
+  server.compressedSize = (file) => gzipped(file, readFileSync(file)).length;
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
