@@ -149,9 +149,11 @@ build_when_stale() {
 }
 
 # SQLite needs nothing else, and its one big file compiles on one core: it builds beside
-# the others.
+# the others, which leave that core to it where there are more than two.
 build_when_stale sqlite3 build_sqlite3 >/dev/null &
 sqlite=$!
+trap 'kill "$sqlite" 2>/dev/null || true' EXIT
+[ "$JOBS" -gt 2 ] && JOBS=$((JOBS - 1))
 
 # In link order of their dependencies: SDL2 first, FreeType before SDL2_ttf. A library
 # built anew is followed by every one after it, which may be built against it.
@@ -163,6 +165,7 @@ for entry in "${LIBRARIES[@]}"; do
     [ "$built" = 1 ] && rebuilt=1
 done
 wait "$sqlite" || { echo "SQLite's build for the web failed" >&2; exit 1; }
+trap - EXIT
 
 # nlohmann-json is headers only: Debian's own package is copied, with its CMake files, so
 # that the cross build finds it inside PREFIX and no other host header.
