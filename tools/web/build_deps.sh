@@ -2,7 +2,8 @@
 # Builds the libraries the game links for the browser from Debian's source packages with
 # emcc: SDL2, SDL2_image and SDL2_mixer (their own stb decoders, so no libpng or libvorbis),
 # FreeType and SDL2_ttf, Box2D, SQLite. Each is installed into PREFIX and stamped with the
-# Debian version it was built from; it is built again only when that version changes.
+# Debian version it was built from and how (its builder's text); it is built again only
+# when either changes.
 # Usage: build_deps.sh DIR   (sources in DIR/src, builds in DIR/build, libraries in DIR/prefix)
 #
 # Every configure check is a compile and a link with emcc, about a second each: SDL2's 160
@@ -96,7 +97,19 @@ build_sdl2_mixer() {
         -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
 }
 
+# The game's fonts are all TrueType: FreeType's other font drivers, its cache and its SDF and
+# SVG renderers stay out (gzip stays: the WOFF reader of sfnt calls it).
 build_freetype() {
+    sed -i '/^  src\/\(bdf\|bzip2\|cache\|cff\|cid\|lzw\|pcf\|pfr\|psaux\|pshinter\|sdf\|svg\|type1\|type42\|winfonts\)\//d' \
+        "$1/CMakeLists.txt"
+    cat >"$1/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+EOF
     cmake_build freetype "$1" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 }
@@ -126,7 +139,7 @@ build_sqlite3() {
 }
 
 # build_when_stale PACKAGE BUILDER [FORCE]: builds when the stamp is not the source's version
-# (or FORCE is 1); prints 1 when it built.
+# and the builder's own text (or FORCE is 1); prints 1 when it built.
 build_when_stale() {
     local package="$1" builder="$2" force="${3:-0}" version
     version="$(source_version "$package")"
@@ -134,8 +147,9 @@ build_when_stale() {
         echo "No Debian source for $package (is a deb-src entry configured?)" >&2
         exit 1
     fi
-    local stamp="$DEPS_DIR/stamps/$package"
-    if [ "$force" = 0 ] && [ "$(cat "$stamp" 2>/dev/null)" = "$version" ]; then
+    local stamp="$DEPS_DIR/stamps/$package" recipe
+    recipe="$version $(declare -f "$builder" | md5sum | cut -c1-12)"
+    if [ "$force" = 0 ] && [ "$(cat "$stamp" 2>/dev/null)" = "$recipe" ]; then
         echo 0
         return
     fi
@@ -143,7 +157,7 @@ build_when_stale() {
     local started=$SECONDS source_dir
     source_dir="$(unpack_source "$package" "$version")"
     "$builder" "$source_dir" >&2
-    echo "$version" >"$stamp"
+    echo "$recipe" >"$stamp"
     echo "  $package built in $((SECONDS - started)) s" >&2
     echo 1
 }
