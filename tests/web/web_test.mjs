@@ -25,7 +25,7 @@ const DESK = { width: 1280, height: 720 };
 const TIMED_DESK = { width: 640, height: 360 };
 const WON_AT = 800;           // the frame by which the scripted throw has won Level_1
 const SELECTION_SHOWN = 340;  // the level selection in view after level_selection.json's click
-const LEVEL_LOADED = 300;     // Level_1 loaded and the loading scene gone
+const LEVEL_SHOWN = 300;      // Level_1 loaded and in view, the loading scene gone
 const TIMED_FRAMES = 480;     // on the real clock; the second half is measured
 
 rmSync(outDir, { recursive: true, force: true });
@@ -207,7 +207,7 @@ try {
     await page.close();
   }
   {
-    const { page } = await openPage(phone, `repeatable&scene=Level_1&frames=${LEVEL_LOADED}&dump`);
+    const { page } = await openPage(phone, `repeatable&scene=Level_1&frames=${LEVEL_SHOWN}&dump`);
     await waitForEnd(page);
     const dump = await readDump(page);
     const coins = [...objects(dump)].filter(([path]) => /(^|\/)Coin \(1\)$/.test(path));
@@ -222,10 +222,10 @@ try {
   // --- The same frame as the desktop's headless screenshot, at the same size.
   {
     writeFileSync(join(outDir, 'desk-size.json'), JSON.stringify([{ frame: 1, resize: [DESK.width, DESK.height] }]));
-    desktopRun(['--scene', 'Level_1', '--frames', String(throwFrame), '--input', join(outDir, 'desk-size.json'),
+    desktopRun(['--scene', 'Level_1', '--frames', String(LEVEL_SHOWN), '--input', join(outDir, 'desk-size.json'),
                 '--screenshot', join(outDir, 'desktop-frame.png')]);
     const desk = await browser.newContext({ viewport: DESK, deviceScaleFactor: 1 });
-    const { page } = await openPage(desk, `repeatable&scene=Level_1&frames=${throwFrame}&screenshot`);
+    const { page } = await openPage(desk, `repeatable&scene=Level_1&frames=${LEVEL_SHOWN}&screenshot`);
     await waitForEnd(page);
     const png = await page.evaluate(() => Array.from(window.Module.readScreenshot()));
     writeFileSync(join(outDir, 'web-frame.png'), Buffer.from(png));
@@ -250,7 +250,7 @@ try {
       return { mean: sum / n, far: far / n };
     });
     check(diff.mean !== undefined && diff.mean < 4 && diff.far < 0.02,
-          `frame ${throwFrame} of Level_1 matches the desktop's screenshot`,
+          `frame ${LEVEL_SHOWN} of Level_1 matches the desktop's screenshot`,
           diff.size || `mean difference ${diff.mean.toFixed(2)}/255, ${(100 * diff.far).toFixed(2)}% of pixels far off`);
     await desk.close();
   }
