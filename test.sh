@@ -10,9 +10,14 @@ build_game Release build -DVORNHOLD_WERROR=ON
 (cd build && ctest --output-on-failure -j "${VORNHOLD_JOBS:-$(nproc)}" "$@")
 if [ "${VORNHOLD_WEB:-1}" != 0 ]; then
     source tools/web/setup.sh
+    # Whatever stops the web part (set -e) names which step it was.
+    step="installing the web packages"
+    trap 'echo "test.sh: $step failed (above)" >&2' EXIT
     install_web_packages
     install_playwright
-    build_web || { echo "test.sh: the web build failed (above)" >&2; exit 1; }
-    node tests/web/web_test.mjs "$VORNHOLD_WEB_DIR/game/site" build/vornhold "$VORNHOLD_WEB_DIR/test-out" ||
-        { echo "test.sh: the web test failed (above; its screenshots are in $VORNHOLD_WEB_DIR/test-out)" >&2; exit 1; }
+    step="the web build"
+    build_web
+    step="the web test (its screenshots are in $VORNHOLD_WEB_DIR/test-out)"
+    node tests/web/web_test.mjs "$VORNHOLD_WEB_DIR/game/site" build/vornhold "$VORNHOLD_WEB_DIR/test-out"
+    trap - EXIT
 fi
