@@ -4,17 +4,13 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include "engine/physics/b2_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/event_delivery.hpp"
 #include "engine/physics/fixture_link.hpp"
 #include "engine/scene/game_object.hpp"
 
 namespace vh {
-namespace {
-Vec2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
-}  // namespace
 
 ContactEvents::PairKey ContactEvents::Key(const Collider* a, const Collider* b) {
     return a < b ? PairKey{a, b} : PairKey{b, a};

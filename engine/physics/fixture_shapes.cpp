@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/physics/b2_convert.hpp"
+#include "engine/physics/polygon_split.hpp"
 
 namespace vh {
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr float kMinRadius = 0.0005f;
 // Box2D welds polygon points closer than this and asserts on a polygon without area.
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
-constexpr float kMinArea = 1e-6f;
 
 std::unique_ptr<b2Shape> MakePolygon(const ColliderShape& piece, const BodyFrame& frame) {
     std::vector<b2Vec2> points;
@@ -30,7 +30,7 @@ std::unique_ptr<b2Shape> MakePolygon(const ColliderShape& piece, const BodyFrame
     float area = 0;
     for (size_t i = 0; i < points.size(); ++i)
         area += b2Cross(points[i], points[(i + 1) % points.size()]);
-    if (std::fabs(area) * 0.5f < kMinArea) return nullptr;
+    if (std::fabs(area) * 0.5f < kMinPolygonArea) return nullptr;
     auto shape = std::make_unique<b2PolygonShape>();
     shape->Set(points.data(), static_cast<int32>(points.size()));
     return shape;

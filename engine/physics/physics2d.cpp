@@ -6,8 +6,6 @@
 namespace vh {
 namespace {
 
-constexpr Vec2 kDefaultGravity{0, -9.81f};
-
 PhysicsWorld* Current() {
     World* world = World::CurrentOrNull();
     PhysicsWorld* physics = world ? PhysicsWorld::Of(*world) : nullptr;
@@ -63,7 +61,7 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
 
 Vec2 Physics2D::gravity() {
     PhysicsWorld* p = Current();
-    return p ? p->gravity() : kDefaultGravity;
+    return p ? p->gravity() : PhysicsWorld::kDefaultGravity;
 }
 
 void Physics2D::SetGravity(Vec2 gravity) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/log.hpp"
+#include "engine/physics/b2_convert.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
 #include "engine/physics/physics_world_impl.hpp"
@@ -11,7 +12,6 @@
 
 namespace vh {
 namespace {
-const b2Vec2 kDefaultGravity{0, -9.81f};
 
 float ClipCast(float distance) {
     return std::isfinite(distance) ? std::min(distance, PhysicsWorld::kMaxCastDistance)
@@ -32,7 +32,7 @@ void PhysicsWorld::Impl::DestroyBody(Rigidbody2D& rb) {
 }
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world), impl_(std::make_unique<Impl>(kDefaultGravity)) {
+    : world_(world), impl_(std::make_unique<Impl>(ToB2(kDefaultGravity))) {
     world_.AddSystem(this);
     // Components whose objects came alive before the physics was plugged in.
     std::function<void(GameObject&)> takeIn = [&](GameObject& o) {

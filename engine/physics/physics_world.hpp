@@ -47,6 +47,7 @@ class PhysicsWorld : public WorldSystem {
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
     static constexpr float kMaxCastDistance = 100000.f;  // metres
+    static constexpr Vec2 kDefaultGravity{0, -9.81f};
     static constexpr unsigned kAllLayers = ~0u;
 
     // Plugs itself into world and takes in the physics components already there.

@@ -7,7 +7,6 @@ namespace vh {
 namespace {
 
 constexpr float kSamePoint = 1e-4f;
-constexpr float kMinArea = 1e-6f;
 constexpr size_t kMaxPiecePoints = 8;
 
 float Cross(Vec2 a, Vec2 b) {
@@ -65,13 +64,13 @@ bool Triangulate(std::vector<Vec2> p, std::vector<std::vector<Vec2>>& out) {
             for (const Vec2& q : p)
                 if (q != a && q != b && q != c && InTriangle(q, a, b, c)) empty = false;
             if (!empty) continue;
-            if (std::fabs(Turn(a, b, c)) * 0.5f >= kMinArea) out.push_back({a, b, c});
+            if (std::fabs(Turn(a, b, c)) * 0.5f >= kMinPolygonArea) out.push_back({a, b, c});
             p.erase(p.begin() + static_cast<long>(i));
             clipped = true;
         }
         if (!clipped) return false;
     }
-    if (std::fabs(SignedArea(p)) >= kMinArea) out.push_back(p);
+    if (std::fabs(SignedArea(p)) >= kMinPolygonArea) out.push_back(p);
     return true;
 }
 
@@ -87,7 +86,7 @@ PolygonSplit SplitPolygon(const std::vector<Vec2>& outline) {
         result.problem = "fewer than 3 distinct points";
         return result;
     }
-    if (std::fabs(SignedArea(p)) < kMinArea) {
+    if (std::fabs(SignedArea(p)) < kMinPolygonArea) {
         result.problem = "no area";
         return result;
     }

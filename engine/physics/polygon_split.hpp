@@ -15,6 +15,9 @@ struct PolygonSplit {
     bool concave = false;  // cut into triangles
 };
 
+// Box2D asserts on a polygon with less area than this.
+constexpr float kMinPolygonArea = 1e-6f;
+
 PolygonSplit SplitPolygon(const std::vector<Vec2>& outline);
 
 }  // namespace vh

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/clock.hpp"
+#include "engine/storage/sqlite_statement.hpp"
 
 namespace vh {
 namespace {
@@ -23,15 +24,6 @@ Color ColorOf(const std::string& hex) {
     unsigned r = 255, g = 255, b = 255, a = 255;
     std::sscanf(hex.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a);
     return Color::Rgba255(int(r), int(g), int(b), int(a));
-}
-
-std::string Text(sqlite3_stmt* s, int column) {
-    const auto* text = sqlite3_column_text(s, column);
-    return text ? reinterpret_cast<const char*>(text) : "";
-}
-
-void Bind(sqlite3_stmt* s, int index, const std::string& text) {
-    sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 std::string Describe(const ScheduledNotification& n) {
@@ -120,10 +112,10 @@ void DesktopNotifications::Schedule(const Notification& notification) {
                        "small_icon_color) VALUES (?1, ?2, ?3, ?4, ?5)",
                        -1, &s, nullptr);
     sqlite3_bind_int64(s, 1, n.dueTicks);
-    Bind(s, 2, notification.title);
-    Bind(s, 3, notification.message);
-    Bind(s, 4, notification.smallIcon);
-    Bind(s, 5, HexOf(notification.smallIconColor));
+    BindText(s, 2, notification.title);
+    BindText(s, 3, notification.message);
+    BindText(s, 4, notification.smallIcon);
+    BindText(s, 5, HexOf(notification.smallIconColor));
     if (sqlite3_step(s) != SQLITE_DONE)
         Log::Warning(std::string("Reminder not kept: ") + sqlite3_errmsg(db_));
     sqlite3_finalize(s);
@@ -138,7 +130,8 @@ std::vector<ScheduledNotification> DesktopNotifications::Scheduled() const {
                        "ORDER BY due, id",
                        -1, &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW) {
-        Notification n{Text(s, 1), Text(s, 2), Text(s, 3), ColorOf(Text(s, 4)), 0};
+        Notification n{ColumnText(s, 1), ColumnText(s, 2), ColumnText(s, 3),
+                       ColorOf(ColumnText(s, 4)), 0};
         list.push_back({n, sqlite3_column_int64(s, 0)});
     }
     sqlite3_finalize(s);

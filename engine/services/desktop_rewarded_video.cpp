@@ -8,7 +8,7 @@
 
 namespace vh {
 namespace {
-double Now() {
+double RealSecondsNow() {
     World* world = World::CurrentOrNull();
     return world ? world->time.realtime : 0;
 }
@@ -34,13 +34,13 @@ DesktopRewardedVideo::DesktopRewardedVideo() : state_(std::make_shared<State>())
 
 void DesktopRewardedVideo::Initialize(const std::string& gameId, bool testMode) {
     state_->initialized = true;
-    state_->readyAt = Now() + kFirstReadySeconds;
+    state_->readyAt = RealSecondsNow() + kFirstReadySeconds;
     Log::Info("Rewarded videos: desktop stand-in for game \"" + gameId + "\"" +
               (testMode ? " (test mode)" : ""));
 }
 
 bool DesktopRewardedVideo::IsReady(const std::string&) const {
-    return state_->initialized && !state_->showing && Now() >= state_->readyAt;
+    return state_->initialized && !state_->showing && RealSecondsNow() >= state_->readyAt;
 }
 
 void DesktopRewardedVideo::Show(const std::string& placement,
@@ -53,7 +53,7 @@ void DesktopRewardedVideo::Show(const std::string& placement,
     state->showing = true;
     auto end = [state, onResult = std::move(onResult)](RewardedResult result) {
         state->showing = false;
-        state->readyAt = Now() + kReadyAgainSeconds;
+        state->readyAt = RealSecondsNow() + kReadyAgainSeconds;
         Deliver(onResult, result);
     };
     if (state->scripted) {

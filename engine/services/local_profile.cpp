@@ -25,7 +25,7 @@ std::string LocalDate(int64_t unixSeconds) {
     return text;
 }
 
-int64_t Now() {
+int64_t UnixSecondsNow() {
     return static_cast<int64_t>(std::time(nullptr));
 }
 
@@ -77,13 +77,13 @@ void LocalProfile::ReportProgress(const std::string& achievement, double percent
     Catalogue catalogue = Known();
     if (!Accepts("achievement", achievement, ById(catalogue.achievements, achievement), done))
         return;
-    Complete(done, store_.SetProgress(achievement, percent, Now()));
+    Complete(done, store_.SetProgress(achievement, percent, UnixSecondsNow()));
 }
 
 void LocalProfile::ReportScore(int64_t score, const std::string& board, Done done) {
     Catalogue catalogue = Known();
     if (!Accepts("leaderboard", board, ById(catalogue.boards, board), done)) return;
-    Complete(done, store_.AddScore(board, score, Now()));
+    Complete(done, store_.AddScore(board, score, UnixSecondsNow()));
 }
 
 ProfileScreen* LocalProfile::OpenScreen(const char* what) {

@@ -6,6 +6,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/storage/broken_file.hpp"
 #include "engine/storage/read_only_database.hpp"
+#include "engine/storage/sqlite_statement.hpp"
 
 namespace vh {
 namespace {
@@ -21,19 +22,6 @@ constexpr const char* kTopScores =
     "SELECT score, reported FROM scores WHERE board = ?1 ORDER BY score DESC, reported, rowid "
     "LIMIT ?2";
 constexpr const char* kProgress = "SELECT percent, unlocked FROM achievements WHERE id = ?1";
-
-// Clears a statement's bindings and cursor however its use ends.
-struct Reset {
-    sqlite3_stmt* statement;
-    ~Reset() {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-};
-
-void Bind(sqlite3_stmt* s, int index, const std::string& text) {
-    sqlite3_bind_text(s, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
-}
 
 }  // namespace
 
@@ -125,7 +113,7 @@ void ProfileStore::Close() {
 
 bool ProfileStore::Run(sqlite3_stmt* statement, const char* what) {
     if (!statement) return false;
-    Reset reset{statement};
+    StatementUse reset{statement};
     const int code = sqlite3_step(statement);
     if (code == SQLITE_DONE) {
         lockReported_ = false;
@@ -141,7 +129,7 @@ bool ProfileStore::Run(sqlite3_stmt* statement, const char* what) {
 
 bool ProfileStore::AddScore(const std::string& board, int64_t score, int64_t at) {
     if (!addScore_) return false;
-    Bind(addScore_, 1, board);
+    BindText(addScore_, 1, board);
     sqlite3_bind_int64(addScore_, 2, score);
     sqlite3_bind_int64(addScore_, 3, at);
     return Run(addScore_, "score");
@@ -150,8 +138,8 @@ bool ProfileStore::AddScore(const std::string& board, int64_t score, int64_t at)
 std::vector<ScoreEntry> ProfileStore::TopScores(const std::string& board, int count) const {
     std::vector<ScoreEntry> out;
     if (!topScores_) return out;
-    Reset reset{topScores_};
-    Bind(topScores_, 1, board);
+    StatementUse reset{topScores_};
+    BindText(topScores_, 1, board);
     sqlite3_bind_int(topScores_, 2, count);
     while (sqlite3_step(topScores_) == SQLITE_ROW)
         out.push_back({sqlite3_column_int64(topScores_, 0), sqlite3_column_int64(topScores_, 1)});
@@ -160,7 +148,7 @@ std::vector<ScoreEntry> ProfileStore::TopScores(const std::string& board, int co
 
 bool ProfileStore::SetProgress(const std::string& achievement, double percent, int64_t at) {
     if (!setProgress_) return false;
-    Bind(setProgress_, 1, achievement);
+    BindText(setProgress_, 1, achievement);
     sqlite3_bind_double(setProgress_, 2, percent);
     sqlite3_bind_int64(setProgress_, 3, at);
     return Run(setProgress_, "achievement");
@@ -169,8 +157,8 @@ bool ProfileStore::SetProgress(const std::string& achievement, double percent, i
 AchievementProgress ProfileStore::Progress(const std::string& achievement) const {
     AchievementProgress out;
     if (!progress_) return out;
-    Reset reset{progress_};
-    Bind(progress_, 1, achievement);
+    StatementUse reset{progress_};
+    BindText(progress_, 1, achievement);
     if (sqlite3_step(progress_) == SQLITE_ROW) {
         out.percent = sqlite3_column_double(progress_, 0);
         if (sqlite3_column_type(progress_, 1) != SQLITE_NULL)

@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/storage/broken_file.hpp"
 #include "engine/storage/read_only_database.hpp"
+#include "engine/storage/sqlite_statement.hpp"
 #include "engine/storage/wal_checkpointer.hpp"
 
 namespace vh {
@@ -20,34 +21,6 @@ constexpr int kSchemaVersion = 1;
 constexpr int kReadWaitMs = 2000;
 // Log pages after a commit that ask for a checkpoint (SQLite's own default threshold).
 constexpr int kCheckpointPages = 1000;
-
-// Resets a statement when the current use of it ends, whatever way it ends.
-class StatementUse {
-  public:
-    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-    ~StatementUse() {
-        if (!statement_) return;
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    StatementUse(const StatementUse&) = delete;
-    StatementUse& operator=(const StatementUse&) = delete;
-
-  private:
-    sqlite3_stmt* statement_;
-};
-
-int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                             SQLITE_TRANSIENT);
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = sqlite3_column_text(statement, column);
-    return text ? std::string(reinterpret_cast<const char*>(text),
-                              static_cast<size_t>(sqlite3_column_bytes(statement, column)))
-                : std::string();
-}
 
 // Corruption and foreign files are the store's own fault: they are moved aside. Anything
 // else (locks, permissions, I/O) says nothing about the file's content.

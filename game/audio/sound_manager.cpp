@@ -16,6 +16,10 @@ SoundManager* SoundManager::Current() {
     return GameManager::gm ? GameManager::gm->sound : nullptr;
 }
 
+void SoundManager::Play(const std::string& name) {
+    if (SoundManager* sound = Current()) sound->PlaySfx(name, 1);
+}
+
 void SoundManager::PlaySfx(const std::string& name, float extraVolumeVariable) {
     if (muted) return;
     const Sfx* found = nullptr;

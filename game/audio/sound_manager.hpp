@@ -47,6 +47,8 @@ class SoundManager : public Behaviour {
 
     // The manager of the running game, or none (tests and tools without a launch scene).
     static SoundManager* Current();
+    // PlaySfx on the running game's manager; nothing without one.
+    static void Play(const std::string& name);
 
     void Reflect(Reflector& r) override;
 };

@@ -31,7 +31,7 @@ void CoinPickup::Pickup() {
     // played again and again, would pay without end.
     if (!lm || !lm->workshopLevel) Balances::Earn({reward, 0});
     if (auto* anim = gameObject().GetComponent<Animator>()) anim->SetBool("Pickup", true);
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Coin", 1);
+    SoundManager::Play("Coin");
     if (lm) {
         SpearManager* sm = lm->sm.get();
         lm->Indicator(reward, sm ? sm->SpearPosition() : transform().Position().xy(), kRewardColor);

@@ -28,10 +28,6 @@ constexpr float kJointBreakDistance = 1.3f;
 const Color kScoreColor = Color::Rgba255(255, 255, 255, 255);
 const Color kDamageColor = Color::Rgba255(206, 41, 41, 255);
 
-void PlaySfx(const char* name) {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx(name, 1);
-}
-
 bool IsBossLevel() {
     LevelManager* lm = LevelManager::Current();
     return lm && lm->boss;
@@ -61,7 +57,7 @@ void Enemy::Start() {
 }
 
 void Enemy::DealDamage(int dmg, Vec2 spearVelocity) {
-    PlaySfx("Damage");
+    SoundManager::Play("Damage");
     const bool bossLevel = IsBossLevel();
     if (health >= 2 && !bossLevel && armor) KnockArmorOff(spearVelocity);
     if (killed) return;
@@ -90,7 +86,7 @@ void Enemy::DealDamage(int dmg, Vec2 spearVelocity) {
 }
 
 void Enemy::KnockArmorOff(Vec2 spearVelocity) {
-    PlaySfx("DamageArmor");
+    SoundManager::Play("DamageArmor");
     if (auto* body = armor->GetComponent<Rigidbody2D>()) {
         body->SetConstraints(RigidbodyConstraints::None);
         body->AddForce(spearVelocity * kArmorForceFactor, ForceMode::Force);

@@ -38,10 +38,6 @@ Enemy* EnemyOf(const Collider& hitArea) {
     return parent ? parent->GetComponent<Enemy>() : nullptr;
 }
 
-void PlaySfx(const char* name) {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx(name, 1);
-}
-
 Vec2 ThrowerVelocity(const SpearManager* sm) {
     return sm && sm->rb ? sm->rb->velocity() : Vec2{};
 }
@@ -80,10 +76,10 @@ void Spear::OnTriggerEnter(Collider& o) {
         SpawnParticles(at, o, false, true);
         if (enemy && enemy->killed) AddKnockback(o, ThrowerVelocity(sm));
     } else if (coin) {
-        PlaySfx("Coin");
+        SoundManager::Play("Coin");
         if (auto* pickup = o.gameObject().GetComponent<CoinPickup>()) pickup->Pickup();
     } else if (!bossArea) {
-        PlaySfx("Impact");
+        SoundManager::Play("Impact");
         SpawnParticles(at, o, false, false);
     }
 

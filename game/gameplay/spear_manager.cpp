@@ -193,7 +193,7 @@ void SpearManager::Shoot(Vec2 launchVelocity) {
         Log::Warning("SpearManager: no throw at a launch velocity that is not a number");
         return;
     }
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Throw", 1);
+    SoundManager::Play("Throw");
     if (rb) {
         rb->SetConstraints(RigidbodyConstraints::None);
         rb->SetVelocity(launchVelocity);

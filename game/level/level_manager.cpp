@@ -246,7 +246,7 @@ void LevelManager::TryAgain() {
         }
         --boss->tries;
         SetText(bossScoreText, boss->tries);
-        if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("BossThrow", 1);
+        SoundManager::Play("BossThrow");
     }
     StartCoroutine(TryingAgain());
 }
@@ -259,7 +259,7 @@ Co LevelManager::TryingAgain() {
     co_await addTry;
     ++tries;
     SetText(triesText, tries);
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Retry", 1);
+    SoundManager::Play("Retry");
     if (sm) {
         sm->reseting = true;
         sm->SpawnSpear();
@@ -298,7 +298,7 @@ void LevelManager::GameOver() {
     gameOver = true;
     SetActive(finish, true);
     if (gameplayAnim) gameplayAnim->SetBool("GameOver", true);
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Throw", 1);
+    SoundManager::Play("Throw");
 
     if (score > highScore) record = true;
     RecordResults();

@@ -18,10 +18,6 @@ float Smooth(float u) {
     return u * u * (3 - 2 * u);
 }
 
-void PlaySfx(const char* name) {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx(name, 1);
-}
-
 }  // namespace
 
 float PopScale(float t, float duration, float from, float peak) {
@@ -67,10 +63,10 @@ void ResultsReveal::Update() {
     elapsed_ += world().time.deltaTime;
     if (!panelShown_ && elapsed_ >= hold) {
         ShowPanel(true);
-        PlaySfx(won_ ? "Win" : "Lose");
+        SoundManager::Play(won_ ? "Win" : "Lose");
     }
     for (; starsSounded_ < 3 && elapsed_ >= StarTime(starsSounded_); ++starsSounded_)
-        if (earned_[starsSounded_]) PlaySfx("Star");
+        if (earned_[starsSounded_]) SoundManager::Play("Star");
     Pose();
     if (elapsed_ >= EndTime()) playing_ = false;
 }

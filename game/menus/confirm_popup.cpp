@@ -75,7 +75,7 @@ GameObject* ShopItem(PopupManager& popups, const std::vector<std::string>& field
 }
 
 void PlayCoinSound() {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("Coin", 1);
+    SoundManager::Play("Coin");
 }
 
 GameObject* CoinPack(PopupManager& popups, const std::vector<std::string>& fields) {

@@ -98,7 +98,7 @@ GameObject* CurrencyPopup(PopupManager& popups, const PrefabRef& popupTemplate, 
         Ref<GameObject> popupRef(popup);
         OnPartClick(row, "Price", [self, popupRef, offer, superCoins] {
             if (!self || !popupRef) return;
-            if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
+            SoundManager::Play("UISFX");
             if (offer.free)
                 OfferVideo(*popupRef, offer, superCoins);
             else

@@ -28,7 +28,6 @@ const Color kWhite = Color::Rgba255(255, 255, 255, 255);
 // A price the balances do not cover: greyed, still pressable (it says why it cannot buy).
 const Color kUnaffordable = Color::Rgba255(150, 150, 165, 255);
 const Color kUnaffordableText = Color::Rgba255(215, 212, 222, 255);
-constexpr const char* kSlotKeys[] = {"spearTip", "spearHandle", "spearEnd"};
 
 ItemsManager* Items() {
     return GameManager::gm ? GameManager::gm->im : nullptr;
@@ -219,7 +218,7 @@ void MainMenuManager::BuyItem(const ItemInfo& item) {
 void MainMenuManager::SelectItem(const ItemInfo& item) {
     ItemsManager* store = Items();
     if (!store || item.name.empty() || item.name[0] < '1' || item.name[0] > '3') return;
-    const std::string previous = Preferences::GetString(kSlotKeys[item.name[0] - '1']);
+    const std::string previous = Preferences::GetString(kSpearSlotKeys[item.name[0] - '1']);
     store->SelectItem(item);
     if (const ItemInfo* before = store->GetItemByName(previous)) RefreshItemPrice(*before);
     RefreshItemPrice(item);
@@ -227,7 +226,7 @@ void MainMenuManager::SelectItem(const ItemInfo& item) {
 }
 
 bool MainMenuManager::ItemSelected(const ItemInfo& item) const {
-    for (const char* key : kSlotKeys)
+    for (const char* key : kSpearSlotKeys)
         if (Preferences::GetString(key) == item.name) return true;
     return false;
 }
@@ -292,12 +291,12 @@ void MainMenuManager::RefreshPreview() {
     if (!store) return;
     Ref<Image>* slots[] = {&previewTip, &previewHandle, &previewEnd};
     for (size_t i = 0; i < 3; ++i)
-        if (const ItemInfo* item = store->GetItemByName(Preferences::GetString(kSlotKeys[i])))
+        if (const ItemInfo* item = store->GetItemByName(Preferences::GetString(kSpearSlotKeys[i])))
             if (*slots[i]) (*slots[i])->sprite = item->sprite;
 }
 
 void MainMenuManager::PlayUISFX() {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
+    SoundManager::Play("UISFX");
 }
 
 void MainMenuManager::Reflect(Reflector& r) {

@@ -57,7 +57,7 @@ const std::map<std::string, Builder>& Kinds() {
 }
 
 void PlayUISFX() {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
+    SoundManager::Play("UISFX");
 }
 
 }  // namespace

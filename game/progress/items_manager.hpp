@@ -19,6 +19,9 @@
 
 namespace vh {
 
+// The settings keys of the selected tip, handle and end, in that order.
+inline constexpr const char* kSpearSlotKeys[] = {"spearTip", "spearHandle", "spearEnd"};
+
 struct ItemInfo {
     std::string name;  // "1_default", "2_oak", ...
     SpriteRef sprite;

@@ -198,7 +198,7 @@ void LevelsManager::SpawnLevel(GameObject& holder, int stage, int level) {
 }
 
 void LevelsManager::PlayUISFX() {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
+    SoundManager::Play("UISFX");
 }
 
 void LevelsManager::OpenLevel(int levelNumber) {

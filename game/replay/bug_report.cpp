@@ -12,7 +12,7 @@ namespace vh {
 namespace fs = std::filesystem;
 
 namespace {
-ProcessWide<bool> g_requested{false};
+ProcessWide<bool> g_reportRequested{false};
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     if (what.empty()) return;
@@ -37,7 +37,7 @@ bool WriteText(const fs::path& path, const std::string& text) {
 }  // namespace
 
 void BugReport::Request() {
-    g_requested = true;
+    g_reportRequested = true;
 }
 
 void BugReport::RegisterActions() {
@@ -45,7 +45,7 @@ void BugReport::RegisterActions() {
 }
 
 bool BugReport::TakeRequest() {
-    return std::exchange(*g_requested, false);
+    return std::exchange(*g_reportRequested, false);
 }
 
 std::string BugReport::WithoutPaths(std::string text, const fs::path& dataFolder) {

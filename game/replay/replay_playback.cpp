@@ -6,14 +6,11 @@
 #include "engine/platform/random.hpp"
 #include "engine/storage/atomic_file.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/progress/items_manager.hpp"
 #include "game/replay/replay_recorder.hpp"
 
 namespace vh {
 namespace fs = std::filesystem;
-
-namespace {
-constexpr const char* kPartKeys[] = {"spearTip", "spearHandle", "spearEnd"};
-}
 
 ReplayPlayback::ReplayPlayback(Replay replay) : replay_(std::move(replay)) {}
 
@@ -43,7 +40,7 @@ void ReplayPlayback::FillSettings(PreferenceStore& prefs) const {
             prefs.SetString(e.key, std::get<std::string>(e.value));
     }
     for (size_t i = 0; i < replay_.parts.size(); ++i)
-        prefs.SetString(kPartKeys[i], replay_.parts[i]);
+        prefs.SetString(kSpearSlotKeys[i], replay_.parts[i]);
     prefs.Commit();
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/scene_loading_manager.hpp"
 #include "game/gameplay/enemy.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/progress/items_manager.hpp"
 #include "game/replay/replay_library.hpp"
 
 namespace vh {
@@ -21,7 +22,6 @@ namespace vh {
 using nlohmann::json;
 
 namespace {
-constexpr const char* kPartKeys[] = {"spearTip", "spearHandle", "spearEnd"};
 
 bool IsLevelScene(const std::string& name) {
     return name.rfind("Level_", 0) == 0;
@@ -88,7 +88,7 @@ void ReplayRecorder::Begin(const std::string& level) {
     Replay r;
     r.build = VORNHOLD_VERSION;
     r.level = level;
-    for (size_t i = 0; i < r.parts.size(); ++i) r.parts[i] = prefs_.GetString(kPartKeys[i]);
+    for (size_t i = 0; i < r.parts.size(); ++i) r.parts[i] = prefs_.GetString(kSpearSlotKeys[i]);
     r.screenWidth = width_ = world_.input.screenWidth;
     r.screenHeight = height_ = world_.input.screenHeight;
     r.clock = Clock::LocalTicks();

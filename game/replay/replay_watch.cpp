@@ -10,15 +10,15 @@
 
 namespace vh {
 namespace {
-ProcessWide<std::optional<int>> g_requested;
+ProcessWide<std::optional<int>> g_watchRequested;
 }
 
 void ReplayWatch::Request(int levelNumber) {
-    g_requested = levelNumber;
+    g_watchRequested = levelNumber;
 }
 
 std::optional<int> ReplayWatch::TakeRequest() {
-    return std::exchange(*g_requested, std::nullopt);
+    return std::exchange(*g_watchRequested, std::nullopt);
 }
 
 std::string ReplayWatch::LevelName(int levelNumber) {

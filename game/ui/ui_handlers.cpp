@@ -9,7 +9,7 @@
 namespace vh {
 
 void UiHandlers::PlaySfx(const std::string& sfxName) {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx(sfxName, 1);
+    SoundManager::Play(sfxName);
 }
 
 void UiHandlers::PlayUISFX() {

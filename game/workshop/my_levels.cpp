@@ -9,7 +9,7 @@
 
 namespace vh {
 namespace {
-constexpr const char* kPrefix = "MyLevel_";
+constexpr const char* kSceneNamePrefix = "MyLevel_";
 constexpr size_t kMaxSuffix = 12;
 constexpr int kMaxLevels = 999;
 
@@ -19,7 +19,7 @@ std::string Key(const std::string& scene, const char* what) {
 
 int NumberOf(const std::string& scene) {
     int n = 0;
-    for (char c : scene.substr(std::string(kPrefix).size())) {
+    for (char c : scene.substr(std::string(kSceneNamePrefix).size())) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
         n = n * 10 + (c - '0');
         if (n > kMaxLevels) return 0;
@@ -34,7 +34,7 @@ std::filesystem::path& FolderInUse() {
 }  // namespace
 
 bool MyLevels::IsName(const std::string& scene) {
-    const std::string prefix = kPrefix;
+    const std::string prefix = kSceneNamePrefix;
     if (scene.size() <= prefix.size() || scene.size() > prefix.size() + kMaxSuffix) return false;
     if (scene.compare(0, prefix.size(), prefix) != 0) return false;
     return std::all_of(scene.begin() + prefix.size(), scene.end(),
@@ -86,7 +86,7 @@ std::optional<std::string> MyLevels::SaveNew(const WorkshopFile& level) {
         for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec))
             next = std::max(next, NumberOf(entry.path().stem().string()) + 1);
     if (next > kMaxLevels) return std::nullopt;
-    const std::string scene = kPrefix + std::to_string(next);
+    const std::string scene = kSceneNamePrefix + std::to_string(next);
     if (!Save(scene, level)) return std::nullopt;
     return scene;
 }

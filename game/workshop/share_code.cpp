@@ -4,7 +4,7 @@
 
 namespace vh {
 namespace {
-constexpr std::string_view kPrefix = "VH-";
+constexpr std::string_view kCodePrefix = "VH-";
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 constexpr size_t kHeader = 4, kPieceBytes = 7, kCrcBytes = 4;
@@ -83,7 +83,7 @@ std::string EncodeShareCode(const WorkshopLevel& level) {
 std::string PackShareCode(std::string b) {
     const uint32_t crc = Crc32(b);
     for (int i = 0; i < 4; ++i) b += char((crc >> (8 * i)) & 0xff);
-    return std::string(kPrefix) + Base64Url(b);
+    return std::string(kCodePrefix) + Base64Url(b);
 }
 
 DecodedCode DecodeShareCode(std::string_view text) {
@@ -101,11 +101,11 @@ DecodedCode DecodeShareCode(std::string_view text) {
         result.error = CodeError::Empty;
         return result;
     }
-    if (packed.compare(0, kPrefix.size(), kPrefix) != 0) {
+    if (packed.compare(0, kCodePrefix.size(), kCodePrefix) != 0) {
         result.error = CodeError::NotACode;
         return result;
     }
-    const std::string_view text64 = std::string_view(packed).substr(kPrefix.size());
+    const std::string_view text64 = std::string_view(packed).substr(kCodePrefix.size());
     if (text64.find_first_not_of(kAlphabet) != std::string_view::npos) {
         result.error = CodeError::NotACode;
         return result;

@@ -58,7 +58,7 @@ Kept& K() {
 }
 
 void PlayUISFX() {
-    if (SoundManager* sound = SoundManager::Current()) sound->PlaySfx("UISFX", 1);
+    SoundManager::Play("UISFX");
 }
 
 void SetActive(const Ref<GameObject>& o, bool active) {

@@ -2,6 +2,7 @@
 // A world for tests: current, deterministic, reading scenes and templates from a
 // fixture folder, with the log captured.
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -26,5 +27,8 @@ class TestWorld {
 
 // A fresh empty folder under the test temp dir.
 std::filesystem::path TempFolder(const std::string& name);
+
+// Every file of a folder (not its subfolders' contents) with its bytes.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder);
 
 }  // namespace vh::test

@@ -19,8 +19,6 @@ namespace vh {
 namespace {
 using nlohmann::json;
 
-constexpr int kCopySecondsLimit = 120;
-
 Bounds Union(const Bounds& a, const Bounds& b) {
     return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};

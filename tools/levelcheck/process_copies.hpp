@@ -9,6 +9,9 @@
 
 namespace vh {
 
+// Real time a check's copy may take before it is reported as stuck.
+constexpr int kCopySecondsLimit = 120;
+
 struct CopyResult {
     bool ok = false;
     std::string output;  // what the work returned

@@ -19,7 +19,6 @@ using nlohmann::json;
 constexpr float kHair = 0.01f;
 constexpr float kHairDegrees = 0.5f;
 constexpr double kIntroLimitSeconds = 30;
-constexpr int kCopySecondsLimit = 120;
 
 std::string Amount(float v) {
     std::ostringstream out;

@@ -18,7 +18,6 @@
 namespace vh {
 namespace {
 constexpr float kMargin = 0.5f;  // world units around the layout
-constexpr int kCopySecondsLimit = 120;
 
 void Grow(Bounds& b, const Bounds& more) {
     b.min = {std::min(b.min.x, more.min.x), std::min(b.min.y, more.min.y)};

@@ -14,7 +14,7 @@ namespace vh::nrbf {
 namespace {
 
 // Deeper nesting than this is no file we could have written; it would only eat the stack.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxObjectDepth = 64;
 // Null runs are the one record that stands for many items: together they may stand for
 // one item per byte of the stream plus this many, like nulls written one record each.
 constexpr int64_t kNullRunAllowance = 1024;
@@ -140,7 +140,7 @@ class GraphReader {
     }
 
     bool ReadRecord(uint8_t code, Value& out, int depth) {
-        if (depth > kMaxDepth) return Fail("objects are nested too deeply");
+        if (depth > kMaxObjectDepth) return Fail("objects are nested too deeply");
         switch (static_cast<RecordType>(code)) {
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembers:

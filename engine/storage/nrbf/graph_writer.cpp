@@ -11,7 +11,7 @@
 namespace vh::nrbf {
 namespace {
 
-constexpr int kMaxDepth = 64;  // value types nested in value types; deeper means a cycle
+constexpr int kMaxValueDepth = 64;  // value types nested in value types; deeper means a cycle
 
 class GraphWriter {
   public:
@@ -109,7 +109,7 @@ class GraphWriter {
     }
 
     bool WriteClass(const ClassObject& object, int32_t id, int depth) {
-        if (depth > kMaxDepth) return Fail("value types nest too deeply (a cycle?)");
+        if (depth > kMaxValueDepth) return Fail("value types nest too deeply (a cycle?)");
         if (!object.layout || object.layout->members.size() != object.values.size()) {
             return Fail("a class object whose values do not match its members");
         }

@@ -32,7 +32,7 @@ DrawCommand Screen(int texture, Vec2 centre, Vec2 size, PixelRect clip = {}) {
     return d;
 }
 
-DrawCommand World(int texture, Vec2 at) {
+DrawCommand WorldSprite(int texture, Vec2 at) {
     DrawCommand d;
     d.texture = texture;
     d.position = at;
@@ -49,12 +49,12 @@ TEST(ResolveDraws, PlacesWorldDrawsThroughTheViewAndLeavesOutWhatCannotShow) {
         DrawCommand draw;
         bool drawn;
     };
-    DrawCommand turned = World(kSeeThrough, {-2.6f, 0});  // corner reaches into the screen
+    DrawCommand turned = WorldSprite(kSeeThrough, {-2.6f, 0});  // corner reaches into the screen
     turned.rotation = 45;
     const Case cases[] = {
-        {"in view", World(kSeeThrough, {1, 0.5f}), true},
-        {"wholly left of the screen", World(kSeeThrough, {-2.6f, 0}), false},
-        {"wholly below it", World(kSeeThrough, {0, -2.1f}), false},
+        {"in view", WorldSprite(kSeeThrough, {1, 0.5f}), true},
+        {"wholly left of the screen", WorldSprite(kSeeThrough, {-2.6f, 0}), false},
+        {"wholly below it", WorldSprite(kSeeThrough, {0, -2.1f}), false},
         {"turned, its corner in view", turned, true},
         {"outside its clip", Screen(kSeeThrough, {50, 50}, {20, 20}, {200, 0, 100, 100}), false},
         {"partly in its clip", Screen(kSeeThrough, {195, 50}, {20, 20}, {200, 0, 100, 100}), true},
@@ -64,18 +64,18 @@ TEST(ResolveDraws, PlacesWorldDrawsThroughTheViewAndLeavesOutWhatCannotShow) {
         FrameDrawing f = ResolveDraws({c.draw}, View(), Describe);
         EXPECT_EQ(f.items.size(), c.drawn ? 1u : 0u);
     }
-    FrameDrawing f = ResolveDraws({World(kSeeThrough, {1, 0.5f})}, View(), Describe);
+    FrameDrawing f = ResolveDraws({WorldSprite(kSeeThrough, {1, 0.5f})}, View(), Describe);
     ASSERT_EQ(f.items.size(), 1u);
     EXPECT_TRUE(Same(f.items[0].dest, {250, 50, 100, 100}));
     EXPECT_EQ(f.items[0].source, (PixelRect{0, 0, 100, 100}));
 
     FrameView noCamera = View();
     noCamera.hasCamera = false;
-    EXPECT_TRUE(ResolveDraws({World(kSeeThrough, {0, 0})}, noCamera, Describe).items.empty());
+    EXPECT_TRUE(ResolveDraws({WorldSprite(kSeeThrough, {0, 0})}, noCamera, Describe).items.empty());
 }
 
 TEST(ResolveDraws, ATiledStripIsCutIntoPiecesFromItsBottomLeft) {
-    DrawCommand strip = World(kSeeThrough, {0, 0});
+    DrawCommand strip = WorldSprite(kSeeThrough, {0, 0});
     strip.tiled = true;
     strip.size = {2.5f, 1};  // two and a half tiles of one unit
     FrameDrawing f = ResolveDraws({strip}, View(), Describe);

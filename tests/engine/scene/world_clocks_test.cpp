@@ -5,7 +5,7 @@
 namespace vh {
 namespace {
 
-struct Waiter : Behaviour {
+struct ClockWaiter : Behaviour {
     std::vector<std::string> log;
     bool flag = false;
     Co Seconds() {
@@ -27,7 +27,7 @@ struct Waiter : Behaviour {
 TEST(WorldClocks, PutBackTheyKeepWhatWaitsAndTheFrameCountAndTakeTheRest) {
     for (const double shift : {-100.0, +100.0}) {
         test::TestWorld t;
-        auto* w = t.world.CreateObject("W")->AddComponent<Waiter>();
+        auto* w = t.world.CreateObject("W")->AddComponent<ClockWaiter>();
         t.Frames(30);
         w->StartCoroutine(w->Seconds());
         w->StartCoroutine(w->RealSeconds());

@@ -25,7 +25,7 @@ class AtomicFile : public testing::Test {
         return Log::Lines().empty() ? std::string() : Log::Lines().back().text;
     }
 
-    test::TempFolder folder;
+    test::ScopedTempFolder folder;
 };
 
 TEST_F(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {

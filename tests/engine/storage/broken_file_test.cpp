@@ -11,7 +11,7 @@ namespace {
 using testing::MatchesRegex;
 
 TEST(BrokenFile, MovesTheFileAndItsCompanionsUnderAFreshName) {
-    test::TempFolder folder;
+    test::ScopedTempFolder folder;
     const auto file = folder / "LevelsData.os";
     std::vector<std::filesystem::path> moved;
     for (const char* content : {"first", "second"}) {

@@ -69,7 +69,7 @@ Contents Read(const std::filesystem::path& file) {
 }
 
 TEST(PreferenceStoreKill, AKillAtAnyMomentLosesNothingCommittedAndLeavesTheStoreWhole) {
-    test::TempFolder folder;
+    test::ScopedTempFolder folder;
     const std::filesystem::path file = folder / "preferences.db";
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> microseconds(0, 3000);

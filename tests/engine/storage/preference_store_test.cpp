@@ -63,7 +63,7 @@ class PreferenceStoreTest : public testing::Test {
         }
         return broken;
     }
-    test::TempFolder folder;
+    test::ScopedTempFolder folder;
     std::filesystem::path file = folder / "preferences.db";
 };
 

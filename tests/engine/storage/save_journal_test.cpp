@@ -53,7 +53,7 @@ class SaveJournalTest : public ::testing::Test {
         return rows;
     }
 
-    test::TempFolder folder;
+    test::ScopedTempFolder folder;
     PreferenceStore store{folder / "preferences.db"};
 };
 

@@ -11,19 +11,19 @@
 
 namespace vh::test {
 
-class TempFolder {
+class ScopedTempFolder {
   public:
-    TempFolder() {
+    ScopedTempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vh-storage-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) ? pattern : std::string();
     }
-    ~TempFolder() {
+    ~ScopedTempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    ScopedTempFolder(const ScopedTempFolder&) = delete;
+    ScopedTempFolder& operator=(const ScopedTempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }

@@ -44,7 +44,7 @@ class PngFile : public testing::Test {
     }
 
     SDL_Surface* picture = nullptr;
-    test::TempFolder folder;
+    test::ScopedTempFolder folder;
 };
 
 TEST_F(PngFile, WritesAPictureThatReadsBack) {

@@ -17,9 +17,9 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/data_folder_lock.hpp"
-#include "engine/storage/atomic_file.hpp"
 #include "game/app/game_app.hpp"
 #include "tests/engine/storage/temp_folder.hpp"
+#include "tests/support/test_world.hpp"
 
 namespace vh::test {
 namespace {
@@ -46,15 +46,6 @@ int ExitCodeOf(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-// Every file of the folder with its bytes.
-std::map<std::string, std::vector<uint8_t>> Contents(const std::filesystem::path& folder) {
-    std::map<std::string, std::vector<uint8_t>> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename().string()] =
-            ReadFile(entry.path()).value_or(std::vector<uint8_t>{});
-    return files;
-}
-
 // True once another process holds the folder's lock.
 bool HeldElsewhere(const std::filesystem::path& folder) {
     for (int i = 0; i < 1000; ++i) {
@@ -71,7 +62,7 @@ std::string TextOf(const std::filesystem::path& file) {
 }
 
 TEST(OneGamePerFolderTest, ALockIsHeldUntilItsHolderLetsGo) {
-    TempFolder folder;
+    ScopedTempFolder folder;
     std::optional<DataFolderLock> first(folder.path());
     EXPECT_TRUE(first->held());
     EXPECT_FALSE(DataFolderLock(folder.path()).held());
@@ -81,13 +72,13 @@ TEST(OneGamePerFolderTest, ALockIsHeldUntilItsHolderLetsGo) {
 
 TEST(OneGamePerFolderTest, ASecondCopyRefusesAndTheLockOfAKilledGameIsTakenOver) {
     Log::SetEcho(false);
-    TempFolder folder, logs;
+    ScopedTempFolder folder, logs;
     const pid_t first = StartGame(folder.path(), logs / "first.txt", {});  // runs until killed
     ASSERT_TRUE(HeldElsewhere(folder.path()));
     // Held still, so that whatever changes in the folder is the second copy's doing.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ::kill(first, SIGSTOP);
-    const auto before = Contents(folder.path());
+    const auto before = FolderContents(folder.path());
 
     const pid_t second = StartGame(folder.path(), logs / "second.txt", {"--frames", "60"});
     EXPECT_EQ(ExitCodeOf(second), 3);
@@ -96,7 +87,7 @@ TEST(OneGamePerFolderTest, ASecondCopyRefusesAndTheLockOfAKilledGameIsTakenOver)
             .find("Vornhold is already running with the data folder " + folder.path().string()),
         std::string::npos)
         << TextOf(logs / "second.txt");
-    const auto after = Contents(folder.path());
+    const auto after = FolderContents(folder.path());
     std::vector<std::string> changed;
     for (const auto& [name, bytes] : after)
         if (!before.contains(name) || before.at(name) != bytes) changed.push_back(name);

@@ -22,15 +22,6 @@
 namespace vh::test {
 namespace {
 
-std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
-    return files;
-}
-
 std::unique_ptr<GameSession> SessionOn(const std::filesystem::path& folder) {
     RunOptions options;
     options.headless = true;
@@ -76,13 +67,13 @@ TEST(ReadOnlyDataFolder, SettingsAndSavesAreReadNothingIsWrittenAndOneLineSaysSo
     // Save files are made for their owner alone; here the child is another user.
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         chmod(entry.path().c_str(), 0644);
-    const auto before = Contents(folder);
+    const auto before = FolderContents(folder);
     for (auto p = folder; p != p.root_path(); p = p.parent_path())
         if (p.string().find("vornhold-tests") != std::string::npos) chmod(p.c_str(), 0755);
     chmod(folder.c_str(), 0555);
     EXPECT_EXIT(_exit(StartWithoutRights(folder)), testing::ExitedWithCode(0), "");
     chmod(folder.c_str(), 0755);
-    EXPECT_EQ(Contents(folder), before);
+    EXPECT_EQ(FolderContents(folder), before);
 }
 
 }  // namespace

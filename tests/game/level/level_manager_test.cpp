@@ -16,7 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using LevelManagerTest = GameplayTest;
 
-std::vector<std::string> Names(const std::vector<Ref<GameObject>>& objects) {
+std::vector<std::string> NamesOf(const std::vector<Ref<GameObject>>& objects) {
     std::vector<std::string> names;
     for (const auto& o : objects)
         if (o) names.push_back(o->name);
@@ -32,7 +32,7 @@ TEST_F(LevelManagerTest, SetsItselfUpFromTheScene) {
     EXPECT_EQ(lm().gameplay->name, "Gameplay");
     EXPECT_EQ(lm().triesText->gameObject().Path(),
               "LevelManager/GameplayUI/Gameplay/Tries/TriesText");
-    EXPECT_THAT(Names(lm().coins), ElementsAre("Coin (1)", "Coin (2)", "Coin (3)", "Coin (4)"));
+    EXPECT_THAT(NamesOf(lm().coins), ElementsAre("Coin (1)", "Coin (2)", "Coin (3)", "Coin (4)"));
     EXPECT_FALSE(lm().boss);
     // Spears pass each other, enemy bodies and armor; they still meet hit areas.
     const int spear = Layers::FromName("Spear");
@@ -102,7 +102,7 @@ TEST_F(LevelManagerTest, CoinFlagsFollowTheCoinsOfTheScene) {
         ASSERT_TRUE(stored.coinsInfo);
         EXPECT_EQ(*stored.coinsInfo, c.expected);
         EXPECT_EQ(saves, c.saves);
-        EXPECT_EQ(Names(lm().coins), c.remaining);
+        EXPECT_EQ(NamesOf(lm().coins), c.remaining);
         levels().saved.Unsubscribe(this);
     }
 }

@@ -32,7 +32,7 @@ class LevelsStoreTest : public ::testing::Test {
         return DecodeLevelSaves(*ReadFile(File())).value();
     }
 
-    TempFolder folder;
+    ScopedTempFolder folder;
 };
 
 TEST_F(LevelsStoreTest, LevelNumbersMapToStagesOfThirty) {
@@ -128,7 +128,7 @@ TEST_F(LevelsStoreTest, AFileOfAnotherSizeFillsWhatItHas) {
 // Counts from the data are bounded: levelsPerStage 2e9 made the first save allocate 2e9
 // records, and a results file may hold any number of coin flags. The bound itself passes.
 TEST_F(LevelsStoreTest, CountsPastTheirBoundsAreLoggedAndCut) {
-    TempFolder assets;
+    ScopedTempFolder assets;
     std::filesystem::create_directories(assets / "levels");
     const std::filesystem::path assetsBefore = Assets::Root();
     Assets::SetRoot(assets.path());

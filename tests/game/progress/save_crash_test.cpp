@@ -58,7 +58,7 @@ class SaveSurvivalTest : public ::testing::Test {
         return count;
     }
 
-    TempFolder folder;
+    ScopedTempFolder folder;
     LevelsManager levels;
 };
 

@@ -185,7 +185,7 @@ class SaveKillTest : public ::testing::Test {
         return problem;
     }
 
-    TempFolder folder;
+    ScopedTempFolder folder;
     int coinReward = 0;
     std::map<std::string, std::pair<int, int>> prices;
 };

@@ -29,7 +29,7 @@ class SaveLayoutTest : public ::testing::Test {
     }
     std::vector<uint8_t> Written(const char* file) { return ReadFile(folder / file).value(); }
 
-    TempFolder folder;
+    ScopedTempFolder folder;
     PreferenceStore prefs;
 };
 

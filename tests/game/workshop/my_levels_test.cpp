@@ -40,7 +40,7 @@ class MyLevelsTest : public ::testing::Test {
         std::ofstream(MyLevels::Folder() / name) << text;
     }
 
-    TempFolder folder;
+    ScopedTempFolder folder;
     PreferenceStore prefs;
 };
 
