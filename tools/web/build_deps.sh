@@ -125,13 +125,14 @@ build_box2d() {
 
 # The source tree makes its single-file amalgamation with host tools (and tclsh) first.
 # The browser's file system has no shared memory for a write-ahead log and the page runs
-# one thread, so both are left out; the game then keeps SQLite's rollback journal.
+# one thread, so both are left out; the game then keeps SQLite's rollback journal. It holds
+# only the settings: built for size, which compiles in half the time of -O2.
 build_sqlite3() {
     local source="$1" build="$DEPS_DIR/build/sqlite3"
     rm -rf "$build" && mkdir -p "$build"
     (cd "$build" && "$source/configure" --disable-tcl >"$build.log" 2>&1 &&
         make sqlite3.c >>"$build.log" 2>&1) || { tail -n 30 "$build.log" >&2; exit 1; }
-    emcc -O2 -c "$build/sqlite3.c" -o "$build/sqlite3.o" -DSQLITE_THREADSAFE=0 \
+    emcc -Os -c "$build/sqlite3.c" -o "$build/sqlite3.o" -DSQLITE_THREADSAFE=0 \
         -DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED
     mkdir -p "$PREFIX/lib" "$PREFIX/include"
     emar rcs "$PREFIX/lib/libsqlite3.a" "$build/sqlite3.o"
