@@ -47,7 +47,6 @@ function stepDone(what) {
   stepStarted = now;
 }
 
-
 // --- The dump: find components and objects as the scenario tests do.
 function* objects(dump) {
   function* walk(object, path) {
@@ -156,7 +155,7 @@ try {
   // touch is placed in the page's own units.
   const phone = await newPhone(1);
 
-  // --- Level_1 won by a touch: pressed where the desktop's script throws from, at its frame.
+  // --- Level_1 won by a touch: pressed where the desktop's script throws from.
   const script = JSON.parse(readFileSync(join(SCENARIOS, THROW_SCRIPT), 'utf8'));
   const throwFrame = script[0].frame;
   const [dx, dy] = script[0].throw;
