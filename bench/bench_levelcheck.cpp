@@ -1,6 +1,6 @@
 // What the level checker spends on one level: loading it again from its parsed scene, the
 // intro up to the first throw, and one throw played in a copy of the process until its
-// spear rests (the unit of the catch check and of the solution search).
+// spear rests (the unit of the catch check and of the solution search), and a copy alone.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/log.hpp"
@@ -43,6 +43,16 @@ void BM_ThrowInACopyUntilItRests(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ThrowInACopyUntilItRests)->Unit(benchmark::kMillisecond);
+
+// What every throw's copy costs before it plays a frame: fork, exit and the answer's pipe.
+void BM_CopyThatDoesNothing(benchmark::State& state) {
+    Log::SetEcho(false);
+    LevelSession session(VORNHOLD_ASSETS_DIR);
+    session.Load("Level_28");
+    WaitUntilReady(session);
+    for (auto _ : state) RunInCopy([&] { return std::string("1"); }, 60);
+}
+BENCHMARK(BM_CopyThatDoesNothing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vh

@@ -111,6 +111,23 @@
     for (const event of ['pointerup', 'touchend', 'keydown']) window.addEventListener(event, tapped, true);
   }
 
+  // Moments of the start in the browser's own timeline (performance marks, read by
+  // tools/web/load_time.mjs): the runtime ready to call main, the first frame, the main menu.
+  const mark = (name) => performance.mark('vornhold-' + name);
+  // The browser's slow first steps, taken while the game downloads instead of on its way
+  // to the first frame: the canvas's WebGL context, with the attributes SDL's renderer asks
+  // for (a canvas gives a second request for the same kind of context this one), and the
+  // audio context, which SDL's sound takes when it finds one.
+  function warmUp() {
+    canvas.getContext('webgl', { alpha: false, antialias: false, depth: true, stencil: false });
+    const Audio = window.AudioContext || window.webkitAudioContext;
+    try {
+      if (Audio) window.Module.SDL2 = { audioContext: new Audio() };
+    } catch (error) {
+      console.warn('No audio context yet: ' + error);  // SDL tries again itself
+    }
+  }
+
   const progress = document.getElementById('progress');
   window.vornholdLog = [];
   window.Module = {
@@ -131,6 +148,7 @@
       console.log(line);
     },
     printErr: (line) => {
+      if (line.includes('Main menu ready')) mark('menu-ready');
       window.vornholdLog.push(line);
       console.warn(line);
     },
@@ -142,6 +160,7 @@
       }
     },
     onRuntimeInitialized: () => {
+      mark('runtime-ready');
       document.getElementById('loading').style.display = 'none';
       canvas.focus();
     },
@@ -151,12 +170,14 @@
     vornholdFrameDone: (start, end) => {
       const times = window.Module.vornholdFrameTimes;
       const updated = window.Module.vornholdUpdated;
-      if (times.length < 100000 && updated >= start) times.push({ update: updated - start, draw: end - updated });
+      if (!times.length) mark('first-frame');
+      if (times.length < 100000 && updated >= start) times.push({ start, update: updated - start, draw: end - updated });
     },
     // Read by tests: the files a run with dump or screenshot leaves behind.
     readDump: () => FS.readFile(DUMP_FILE, { encoding: 'utf8' }),
     readScreenshot: () => FS.readFile(SCREENSHOT_FILE),
   };
+  warmUp();
   keepBackInGame();
   onFirstTaps();
 })();

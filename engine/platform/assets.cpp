@@ -1,7 +1,6 @@
 #include "engine/platform/assets.hpp"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/process_wide.hpp"
 
@@ -24,11 +23,18 @@ std::filesystem::path Assets::PathOf(const std::string& relative) {
 }
 
 std::optional<std::string> Assets::ReadText(const std::string& relative) {
-    std::ifstream in(PathOf(relative), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadFileText(PathOf(relative));
+}
+
+std::optional<std::string> Assets::ReadFileText(const std::filesystem::path& file) {
+    // One read of the whole file: copying it through the stream a character at a time
+    // costs the browser build tens of ms at start-up.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0 || !in.seekg(0)) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 }  // namespace vh

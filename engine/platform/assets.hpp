@@ -14,6 +14,8 @@ class Assets {
     // The whole file, or nothing when it cannot be read (no log line: callers say what
     // the file was for).
     static std::optional<std::string> ReadText(const std::string& relative);
+    // The same for any file.
+    static std::optional<std::string> ReadFileText(const std::filesystem::path& file);
 };
 
 }  // namespace vh

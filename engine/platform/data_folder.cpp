@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "engine/core/process_wide.hpp"
 
 namespace vh {
@@ -15,6 +17,8 @@ bool& RootWritable() {
     static ProcessWide<bool> writable{false};
     return *writable;
 }
+
+std::atomic<bool> g_written{false};
 
 // Permissions do not say it (root ignores them; a read-only mount refuses even root).
 bool CanMakeFilesIn(const std::filesystem::path& folder) {
@@ -42,6 +46,14 @@ bool DataFolder::Writable() {
 
 std::filesystem::path DataFolder::PathOf(const std::string& fileName) {
     return IsSet() ? RootPath() / fileName : std::filesystem::path();
+}
+
+void DataFolder::NoteWrite() {
+    g_written = true;
+}
+
+bool DataFolder::TakeWritten() {
+    return g_written.exchange(false);
 }
 
 }  // namespace vh

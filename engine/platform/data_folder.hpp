@@ -17,6 +17,13 @@ class DataFolder {
     static bool Writable();
     // The file of that name inside the folder; empty while none is set.
     static std::filesystem::path PathOf(const std::string& fileName);
+
+    // The storage layer calls NoteWrite after every change it made on the disk (a save
+    // file replaced or removed, a settings transaction committed), from any thread.
+    // TakeWritten says whether one came since its last call: the web page copies the
+    // folder to the browser's storage only after a frame that wrote.
+    static void NoteWrite();
+    static bool TakeWritten();
 };
 
 }  // namespace vh

@@ -1,9 +1,7 @@
 #include "engine/platform/file_request.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/process_wide.hpp"
+#include "engine/platform/assets.hpp"
 #include "engine/platform/background_task.hpp"
 
 namespace vh {
@@ -22,14 +20,10 @@ std::shared_ptr<FileRequest> FileRequest::Start(const std::string& path) {
     auto request = std::make_shared<FileRequest>();
     request->future_ = StartInBackground([path] {
         Result r;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
+        if (std::optional<std::string> text = Assets::ReadFileText(path))
+            r.text = std::move(*text);
+        else
             r.error = "Cannot open " + path;
-            return r;
-        }
-        std::ostringstream s;
-        s << in.rdbuf();
-        r.text = s.str();
         return r;
     });
     return request;

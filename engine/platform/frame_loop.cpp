@@ -15,9 +15,25 @@ struct BrowserLoop {
     std::function<int()> finish;
 };
 
+// The frame rate the game asks for (FrameLoop::Pace); 0: every animation frame.
+int g_targetFrameRate = 0;
+double g_nextFrameDue = 0;  // ms
+// An animation frame this much early still runs one (they come at the display's rate,
+// give or take a little).
+constexpr double kEarlyMs = 3;
+
 void BrowserFrame(void* data) {
     auto* loop = static_cast<BrowserLoop*>(data);
     const double start = emscripten_get_now();
+    // A display faster than the game's frame rate (or a headless browser, which does not
+    // wait for one) skips animation frames, as the desktop waits out the rest of a frame.
+    if (g_targetFrameRate > 0) {
+        const double period = 1000.0 / g_targetFrameRate;
+        if (start < g_nextFrameDue - kEarlyMs) return;
+        // Due a period after this one was due, so that early and late ones even out; after
+        // a long frame, a period from now.
+        g_nextFrameDue = start - g_nextFrameDue > period ? start + period : g_nextFrameDue + period;
+    }
     const bool more = loop->frame();
     // When the frame's work began and ended, in ms (the page's budgets).
     EM_ASM(
@@ -44,7 +60,9 @@ int FrameLoop::Run(std::function<bool()> frame, std::function<int()> finish) {
     return 0;
 }
 
-void FrameLoop::Pace(int, double) {}
+void FrameLoop::Pace(int targetFrameRate, double) {
+    g_targetFrameRate = targetFrameRate;
+}
 #else
 int FrameLoop::Run(std::function<bool()> frame, std::function<int()> finish) {
     while (frame()) {

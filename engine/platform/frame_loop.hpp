@@ -14,7 +14,8 @@ class FrameLoop {
     static int Run(std::function<bool()> frame, std::function<int()> finish);
 
     // Waits out the rest of a frame that should last 1/targetFrameRate s of which `spent`
-    // seconds are gone. The browser paces frames itself: there it returns at once.
+    // seconds are gone. In a browser it returns at once, and the animation frames that
+    // come sooner than 1/targetFrameRate s after the last frame's start are skipped.
     static void Pace(int targetFrameRate, double spent);
 };
 

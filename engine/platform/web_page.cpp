@@ -4,34 +4,12 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <filesystem>
-#include <map>
-
 #include "engine/platform/data_folder.hpp"
 #endif
 
 namespace vh {
 
 #ifdef __EMSCRIPTEN__
-namespace {
-// Size and change time of every file in the data folder.
-using FolderState = std::map<std::string, std::pair<std::uintmax_t, std::int64_t>>;
-FolderState g_persisted;
-
-FolderState ReadFolderState() {
-    FolderState state;
-    std::error_code ec;
-    for (auto it = std::filesystem::recursive_directory_iterator(DataFolder::Root(), ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        auto size = it->file_size(ec);
-        auto time = it->last_write_time(ec).time_since_epoch().count();
-        state[it->path().string()] = {size, time};
-    }
-    return state;
-}
-}  // namespace
-
 extern "C" {
 // Called by the page for the browser's back gesture or button.
 EMSCRIPTEN_KEEPALIVE void vornhold_back() {
@@ -54,10 +32,7 @@ void WebPage::EndOfFrame() {
             Module.vornholdUpdated = $1;
         },
         ++frames, emscripten_get_now());
-    if (!DataFolder::IsSet()) return;
-    FolderState now = ReadFolderState();
-    if (now == g_persisted) return;
-    g_persisted = std::move(now);
+    if (!DataFolder::TakeWritten() || !DataFolder::IsSet()) return;
     EM_ASM(if (Module.vornholdPersist) Module.vornholdPersist(););
 }
 

@@ -11,9 +11,9 @@ namespace vh {
 class WebPage {
   public:
     // End of a frame's update, before it is drawn: the page learns the frame's number
-    // (Module.vornholdFrame) and when the update ended, and when
-    // a file of the data folder changed during it, the folder is written to IndexedDB
-    // (one transaction; a reload gets the last one that completed).
+    // (Module.vornholdFrame) and when the update ended, and when the storage layer wrote
+    // to the data folder since the last frame (DataFolder::TakeWritten), the folder is
+    // written to IndexedDB (one transaction; a reload gets the last one that completed).
     static void EndOfFrame();
     // Hands a picture (a PNG file, or "" for none) and a text to the browser's share
     // sheet, or where it has none downloads the picture and copies the text.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/render/sprite_files.hpp"
@@ -91,6 +92,9 @@ SDL_Color ToSdl(const Color& c) {
 SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
+
+// Sprites at least this large keep their pixels for stretches (software renderers).
+constexpr int kKeptPixelsFrom = 256 * 256;
 
 // Scaled copies at least this large (in screen pixels) are drawn from a copy made at
 // their size: all but the smallest sprites.
@@ -181,6 +185,11 @@ SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
     SpriteTexture result;
     SDL_Surface* pixels = IMG_Load(SpriteFile(name).string().c_str());
+    if (pixels && pixels->format->format != kTargetFormat) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, kTargetFormat, 0);
+        SDL_FreeSurface(pixels);
+        pixels = converted;
+    }
     SDL_Texture* t = pixels ? MakeTexture(pixels) : nullptr;
     if (t) {
         result.width = pixels->w;
@@ -201,7 +210,12 @@ SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
         result.id =
             Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true, true, kPlaceholderSize});
     }
-    SDL_FreeSurface(pixels);
+    // Large sprites keep their pixels for the software renderer's stretches, read here
+    // while loading rather than back from SDL in the frame they are first drawn.
+    if (t && copies_ && pixels->w * pixels->h >= kKeptPixelsFrom)
+        copies_->KeepPixels(t, pixels);
+    else
+        SDL_FreeSurface(pixels);
     sprites_.emplace(name, result);
     return result;
 }
@@ -248,7 +262,17 @@ SpriteTexture SdlRenderer::Describe(int id) const {
     return {id, t.width, t.height, true, t.opaque, t.opaqueRowsBelow};
 }
 
+bool SdlRenderer::DrawAgain(SDL_Texture* target) {
+    if (!last_) return false;
+    SDL_Texture* output = std::exchange(target_, target);
+    const FrameDrawing frame = *last_;
+    Draw(frame);
+    target_ = output;
+    return true;
+}
+
 void SdlRenderer::Draw(const FrameDrawing& frame) {
+    if (keepLast_) last_ = frame;
     ++frame_;
     frameWidth_ = frame.width;
     frameHeight_ = frame.height;
@@ -271,7 +295,6 @@ void SdlRenderer::Draw(const FrameDrawing& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     DropUnusedKeyedTextures();
     if (copies_) copies_->EndFrame();
-    if (fills_) fills_->EndFrame();
 }
 
 void SdlRenderer::Put(const DrawItem& item) {

@@ -3,7 +3,7 @@
 // surface): it holds the textures and turns each frame's drawing into SDL calls. On a
 // software renderer, turned and scaled copies are drawn from copies made at their size
 // (SpriteCopyCache), single-colour quads are filled instead of copied, and see-through
-// fills blended through SDL's fast path (TranslucentFill).
+// fills blended over the frame's own pixels (TranslucentFill).
 // A sprite may come with a finer copy, sprites/<name>@4x.png: it keeps the size of the plain
 // one and is drawn instead wherever the sprite is shown enlarged (shop icons, menu art).
 #include <SDL.h>
@@ -40,6 +40,11 @@ class SdlRenderer : public Renderer {
 
     // Frames are drawn into this texture instead of the output (nullptr = the output).
     void SetTarget(SDL_Texture* target) { target_ = target; }
+    // From now on a copy of each frame is kept, for DrawAgain.
+    void KeepLastFrame() { keepLast_ = true; }
+    // Draws the last frame kept once more, into `target` (left SDL's render target); false
+    // when there is none yet.
+    bool DrawAgain(SDL_Texture* target);
 
   protected:
     SpriteTexture Describe(int id) const override;
@@ -82,6 +87,8 @@ class SdlRenderer : public Renderer {
     std::unordered_map<std::string, Keyed> keyed_;
     unsigned long long frame_ = 0;
     SDL_Texture* target_ = nullptr;
+    bool keepLast_ = false;
+    std::optional<FrameDrawing> last_;
     std::optional<SpriteCopyCache> copies_;  // software renderers only
     std::optional<TranslucentFill> fills_;   // software renderers only
     int frameWidth_ = 0, frameHeight_ = 0;   // of the frame being drawn

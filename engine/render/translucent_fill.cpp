@@ -1,58 +1,58 @@
 #include "engine/render/translucent_fill.hpp"
 
+#include <algorithm>
+
 namespace vh {
 namespace {
 
-constexpr unsigned long long kKeepFrames = 60;
+// x / 255 rounded down, for x up to 255 * 255: within 16 bits throughout.
+inline Uint16 Div255(Uint16 x) {
+    return Uint16(Uint16(x + 1 + Uint16(x >> 8)) >> 8);
+}
+
+// Pixels blended at a time: well within the cache.
+constexpr int kFillBandPixels = 16 * 1024;
 
 }  // namespace
 
-TranslucentFill::~TranslucentFill() {
-    for (auto& [rgb, picture] : pictures_)
-        if (picture.texture) SDL_DestroyTexture(picture.texture);
-}
-
-TranslucentFill::Picture& TranslucentFill::PictureOf(SDL_Color colour, int width, int height) {
-    const std::uint32_t rgb =
-        std::uint32_t(colour.r) << 16 | std::uint32_t(colour.g) << 8 | colour.b;
-    Picture& picture = pictures_[rgb];
-    picture.lastUsed = frame_;
-    if (picture.texture && picture.width == width && picture.height == height) return picture;
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
-    picture = {nullptr, width, height, frame_};
-    // No alpha channel: SDL blends it by the copy's alpha alone, on its fast path.
-    SDL_Surface* pixels =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-    if (!pixels) return picture;
-    SDL_FillRect(pixels, nullptr, SDL_MapRGB(pixels->format, colour.r, colour.g, colour.b));
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    SDL_FreeSurface(pixels);
-    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    return picture;
-}
-
 void TranslucentFill::Fill(SDL_Rect rect, SDL_Color colour, int width, int height) {
-    const SDL_Rect output{0, 0, width, height};
-    SDL_Rect part;
-    if (!SDL_IntersectRect(&rect, &output, &part)) return;
-    Picture& picture = PictureOf(colour, width, height);
-    if (!picture.texture) {
+    SDL_Rect part{0, 0, width, height};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&part, &clip, &part)) return;
+    }
+    if (!SDL_IntersectRect(&rect, &part, &part)) return;
+    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
+    Uint32 format = 0;
+    if (frame) SDL_QueryTexture(frame, &format, nullptr, nullptr, nullptr);
+    if (format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRect(renderer_, &part);
         return;
     }
-    SDL_SetTextureAlphaMod(picture.texture, colour.a);
-    SDL_RenderCopy(renderer_, picture.texture, &part, &part);
-}
-
-void TranslucentFill::EndFrame() {
-    std::erase_if(pictures_, [&](auto& entry) {
-        if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
-        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
-    ++frame_;
+    // SDL's blended copy gives c·a/255 + under·(255 − a)/255 in each channel, alpha too,
+    // each part rounded down. The parts that are kept, byte by byte, then the faded colour
+    // added to each pixel (no channel passes 255): both vectorise. A few rows at a time,
+    // so that the pixels stay in the cache between reading, blending and writing back.
+    const Uint16 a = colour.a, keep = Uint16(255 - a);
+    const Uint32 faded = Uint32(a) << 24 | Uint32(Div255(Uint16(colour.r * a))) << 16 |
+                         Uint32(Div255(Uint16(colour.g * a))) << 8 |
+                         Uint32(Div255(Uint16(colour.b * a)));
+    const int rows = std::max(1, kFillBandPixels / part.w);
+    pixels_.resize(size_t(rows) * size_t(part.w));
+    for (int y = part.y; y < part.y + part.h; y += rows) {
+        const SDL_Rect band{part.x, y, part.w, std::min(rows, part.y + part.h - y)};
+        if (SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_ARGB8888, pixels_.data(),
+                                 band.w * 4) != 0)
+            return;
+        const size_t count = size_t(band.w) * size_t(band.h);
+        Uint8* bytes = reinterpret_cast<Uint8*>(pixels_.data());
+        for (size_t i = 0; i < count * 4; ++i) bytes[i] = Uint8(Div255(Uint16(bytes[i] * keep)));
+        for (size_t i = 0; i < count; ++i) pixels_[i] += faded;
+        SDL_UpdateTexture(frame, &band, pixels_.data(), band.w * 4);
+    }
 }
 
 }  // namespace vh

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/clock.hpp"
+#include "engine/storage/committed_writes.hpp"
 #include "engine/storage/sqlite_statement.hpp"
 
 namespace vh {
@@ -56,6 +57,7 @@ bool DesktopNotifications::Open(const std::string& location) {
         db_ = nullptr;
         return false;
     }
+    TellCommittedWrites(db_);
     // No waiting on the frame for another program's lock: a reminder it blocks is logged.
     sqlite3_busy_timeout(db_, 0);
     // The settings store keeps this database in write-ahead mode, where a commit need not

@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/storage/broken_file.hpp"
+#include "engine/storage/committed_writes.hpp"
 #include "engine/storage/read_only_database.hpp"
 #include "engine/storage/sqlite_statement.hpp"
 
@@ -72,6 +73,7 @@ int ProfileStore::Open(const std::string& location, std::string& problem) {
         return code;
     }
     sqlite3_extended_result_codes(db_, 1);
+    TellCommittedWrites(db_);
     // Never waits for another program's lock (start-up and reports happen on a frame): a
     // locked file keeps its tables as they are, and a report it blocks is not confirmed.
     // A report is rare and small; a crash may lose the last one, never the file.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/storage/file_calls.hpp"
 
 namespace vh {
@@ -69,6 +70,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         LogFailure("Cannot save", path, error);
         return false;
     }
+    DataFolder::NoteWrite();
     // The new file is in place whatever happens now; a failed folder flush only weakens
     // the guarantee against power loss.
     if (!SyncFolder(calls, folder)) LogFailure("Cannot flush the folder of", path, errno);
@@ -81,6 +83,7 @@ bool RemoveFileDurably(const std::filesystem::path& path) {
         LogFailure("Cannot remove", path, errno);
         return false;
     }
+    DataFolder::NoteWrite();
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     if (!SyncFolder(calls, folder)) LogFailure("Cannot flush the folder of", path, errno);

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/platform/data_folder.hpp"
+
 namespace vh {
 namespace {
 
@@ -30,6 +32,7 @@ std::filesystem::path MoveBrokenFileAside(const std::filesystem::path& file,
     }
     std::filesystem::rename(file, target, error);
     if (error) return {};
+    DataFolder::NoteWrite();
     for (std::string_view suffix : companions) {
         const std::filesystem::path companion = file.string() + std::string(suffix);
         if (!std::filesystem::exists(companion, error)) continue;

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/broken_file.hpp"
+#include "engine/storage/committed_writes.hpp"
 #include "engine/storage/read_only_database.hpp"
 #include "engine/storage/sqlite_statement.hpp"
 #include "engine/storage/wal_checkpointer.hpp"
@@ -146,6 +147,7 @@ PreferenceStore::OpenOutcome PreferenceStore::Open(const std::string& location,
         return OpenOutcome::Unavailable;
     }
     sqlite3_extended_result_codes(db_, 1);
+    TellCommittedWrites(db_);
     // No waiting for a lock: a locked store is retried at later commits instead.
     sqlite3_busy_timeout(db_, 0);
     return PrepareSchema(problem);

@@ -8,6 +8,21 @@
 #include "engine/window/png_file.hpp"
 
 namespace vh {
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool kInBrowser = true;
+#else
+constexpr bool kInBrowser = false;
+#endif
+// A browser's WebGL makes the page wait for the GPU at every switch to a texture as the
+// render target (a dozen ms a frame): there a window's frames go straight to it, and a
+// screenshot draws the last frame again into a texture.
+constexpr bool kWindowFrameTexture = !kInBrowser;
+// SDL's renderer there is always WebGL's: a window made for it at once is not made again
+// (a resize of the canvas and its context each time).
+constexpr Uint32 kWindowFlags =
+    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (kInBrowser ? SDL_WINDOW_OPENGL : 0);
+}  // namespace
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::OpenWindow(int width, int height) {
     std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd());
@@ -17,7 +32,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::OpenWindow(int width, int height) {
     }
     fe->videoStarted_ = true;
     fe->window_ = SDL_CreateWindow("Vornhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   width, height, kWindowFlags);
     if (!fe->window_) {
         Log::Warning(std::string("Cannot open a window: ") + SDL_GetError());
         return fe;
@@ -32,6 +47,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::OpenWindow(int width, int height) {
     }
     fe->drawer_.emplace(fe->renderer_);
     fe->drawer_->AddPainter(&PaintCanvases);
+    if (!kWindowFrameTexture) fe->drawer_->KeepLastFrame();
     fe->KeepFrameSized();
     // Only a window opens the browser; headless and offscreen runs just log the address.
     Application::SetUrlOpener([](const std::string& address) {
@@ -71,6 +87,11 @@ SdlFrontEnd::~SdlFrontEnd() {
 void SdlFrontEnd::KeepFrameSized() {
     int w = offscreenWidth_, h = offscreenHeight_;
     if (window_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (window_ && !kWindowFrameTexture) {
+        frameWidth_ = w;
+        frameHeight_ = h;
+        return;
+    }
     if (frame_ && w == frameWidth_ && h == frameHeight_) return;
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ =
@@ -201,8 +222,17 @@ void SdlFrontEnd::Present(World&) {
 bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
     // Saved as RGBA32, whatever the frame is drawn in.
     SDL_Surface* shot = nullptr;
-    if (frame_) {
-        SDL_SetRenderTarget(renderer_, frame_);
+    SDL_Texture* again = nullptr;
+    if (window_ && !frame_) {
+        again = SDL_CreateTexture(renderer_, SdlRenderer::kTargetFormat, SDL_TEXTUREACCESS_TARGET,
+                                  frameWidth_, frameHeight_);
+        if (again && !drawer_->DrawAgain(again)) {
+            SDL_DestroyTexture(again);
+            again = nullptr;
+        }
+    }
+    if (SDL_Texture* source = frame_ ? frame_ : again) {
+        SDL_SetRenderTarget(renderer_, source);
         shot = SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, frameHeight_, 32,
                                               SDL_PIXELFORMAT_RGBA32);
         if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
@@ -211,6 +241,7 @@ bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
             shot = nullptr;
         }
         if (window_) SDL_SetRenderTarget(renderer_, nullptr);
+        if (again) SDL_DestroyTexture(again);
     } else if (surface_) {
         shot = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
     }

@@ -2,7 +2,8 @@
 // The desktop window through SDL2: mouse and first touch as the primary pointer,
 // Escape as the back key, F11 for full screen. Frames are drawn into a texture first,
 // so a screenshot can read the last one after it was shown, and a resized window gets
-// a new one. Offscreen, it draws with the software renderer into such a texture in
+// a new one (in a browser they go straight to the window, and a screenshot draws the
+// last one again). Offscreen, it draws with the software renderer into such a texture in
 // memory and opens no window.
 #include <SDL.h>
 

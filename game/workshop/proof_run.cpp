@@ -1,22 +1,12 @@
 #include "game/workshop/proof_run.hpp"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/assets.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "game/workshop/my_levels.hpp"
-
-extern char** environ;
 
 namespace vh {
 namespace {
@@ -61,55 +51,36 @@ ProofResult ParseProofLine(const std::string& text) {
     return r;
 }
 
-ProofRun::~ProofRun() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    if (out_ >= 0) close(out_);
-}
-
 bool ProofRun::Start(const std::string& scene) {
-    if (pid_ > 0 || !MyLevels::IsName(scene)) return false;
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        Log::Warning("Workshop: no pipe for the proof; not started");
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const std::string program = "/proc/self/exe";
-    const std::string assets = Assets::Root().string();
-    const std::string data = DataFolder::Root().string();
-    std::vector<std::string> args{"vornhold", "--prove",  scene, "--data-dir",
-                                  data,       "--assets", assets};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (failed != 0) {
-        close(pipeEnds[0]);
-        pid_ = -1;
-        Log::Warning("Workshop: the proof could not be started");
-        return false;
-    }
-    out_ = pipeEnds[0];
-    fcntl(out_, F_SETFL, fcntl(out_, F_GETFL) | O_NONBLOCK);
+    if (running_ || !MyLevels::IsName(scene)) return false;
     progress_ = 0;
     result_.reset();
     pending_.clear();
+    if (!ChildProcess::Available()) {
+        result_ = ProofResult{.error =
+                                  "a browser cannot start it; prove the level in the "
+                                  "desktop game"};
+        running_ = true;  // ends at the next poll, as a proof that could not run
+        return true;
+    }
+    const std::vector<std::string> args{"vornhold",
+                                        "--prove",
+                                        scene,
+                                        "--data-dir",
+                                        DataFolder::Root().string(),
+                                        "--assets",
+                                        Assets::Root().string()};
+    if (!child_.Start(ChildProcess::OwnProgram(), args)) {
+        Log::Warning("Workshop: the proof could not be started");
+        return false;
+    }
+    running_ = true;
     Log::Info("Workshop: proving " + scene);
     return true;
 }
 
 void ProofRun::Poll(bool wait) {
-    if (pid_ <= 0) return;
-    char buffer[4096];
-    for (;;) {
+    while (running_) {
         const size_t end = pending_.find('\n');
         if (end != std::string::npos) {
             Line(pending_.substr(0, end));
@@ -117,20 +88,10 @@ void ProofRun::Poll(bool wait) {
             if (wait) return;  // one line a frame
             continue;
         }
-        if (wait) {
-            pollfd ready{out_, POLLIN, 0};
-            poll(&ready, 1, -1);
-        }
-        const ssize_t n = read(out_, buffer, sizeof buffer);
-        if (n > 0) {
-            if (pending_.size() + size_t(n) > kMaxOutput) pending_.clear();
-            pending_.append(buffer, size_t(n));
-        } else if (n == 0) {
-            Finish();  // the child closed its output
-            return;
-        } else if (errno != EINTR) {
-            return;  // nothing more for now
-        }
+        const ChildProcess::Output got = child_.Read(pending_, wait);
+        if (pending_.size() > kMaxOutput) pending_.clear();
+        if (got == ChildProcess::Output::Ended) Finish();  // the child closed its output
+        if (got == ChildProcess::Output::None) return;     // nothing more for now
     }
 }
 
@@ -146,10 +107,7 @@ void ProofRun::Line(const std::string& line) {
 }
 
 void ProofRun::Finish() {
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-    close(out_);
-    out_ = -1;
+    running_ = false;
     if (!result_) result_ = ProofResult{.error = "the proof stopped before its end"};
     progress_ = 1;
     Log::Info(std::string("Workshop: proof ") + (result_->ok ? "passed" : "failed"));

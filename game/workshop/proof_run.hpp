@@ -3,14 +3,15 @@
 // program (`--prove`, tools/levelcheck/level_proof.hpp) plays the checker's rest, catch
 // and solution search, so the game's frames go on while it works. Poll() once a frame reads
 // what the child wrote so far without waiting; its progress and then its result come out.
-// Destroying a run that has not finished stops its child.
-#include <sys/types.h>
-
+// Destroying a run that has not finished stops its child. Where the platform starts no
+// programs (a browser page), a started proof ends at the next Poll with an error result
+// that says so: the level stays a draft, to be proven in the desktop game.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/vec.hpp"
+#include "engine/platform/child_process.hpp"
 #include "game/workshop/workshop_scene.hpp"
 
 namespace vh {
@@ -35,7 +36,6 @@ ProofResult ParseProofLine(const std::string& json);
 class ProofRun {
   public:
     ProofRun() = default;
-    ~ProofRun();
     ProofRun(const ProofRun&) = delete;
     ProofRun& operator=(const ProofRun&) = delete;
 
@@ -44,7 +44,7 @@ class ProofRun {
     bool Start(const std::string& scene);
     // `wait`: block until the child's next line (headless runs, so each is the same).
     void Poll(bool wait = false);
-    bool running() const { return pid_ > 0; }
+    bool running() const { return running_; }
     float progress() const { return progress_; }
     const std::optional<ProofResult>& result() const { return result_; }
 
@@ -52,8 +52,8 @@ class ProofRun {
     void Line(const std::string& line);
     void Finish();
 
-    pid_t pid_ = -1;
-    int out_ = -1;
+    ChildProcess child_;
+    bool running_ = false;
     std::string pending_;
     float progress_ = 0;
     std::optional<ProofResult> result_;

@@ -109,7 +109,7 @@ async function shot(page, name) {
 try {
   // --- Budgets: the download, compressed as the server sends it.
   let download = 0;
-  for (const file of readdirSync(siteDir)) download += server.compressedSize(join(siteDir, file));
+  for (const file of readdirSync(siteDir)) download += await server.compressedSize(join(siteDir, file));
   check(download <= 25 * 1024 * 1024, 'download within 25 MB compressed', `${(download / 1048576).toFixed(1)} MB`);
 
   // --- A phone held sideways: the main menu, and its load time with the real clock.

@@ -73,7 +73,7 @@ bool Start(size_t index, const std::function<std::string(size_t)>& work, int sec
 }  // namespace
 
 std::vector<CopyResult> RunInCopies(size_t count, const std::function<std::string(size_t)>& work,
-                                    int jobs, int secondsLimit) {
+                                    int jobs, int secondsLimit, const EnoughAt& enough) {
     std::vector<CopyResult> results(count);
     std::vector<std::string> outputs(count);
     std::vector<Running> running;
@@ -113,8 +113,14 @@ std::vector<CopyResult> RunInCopies(size_t count, const std::function<std::strin
             else
                 result.error = Describe(status, outputs[r.index]);
             running.erase(running.begin() + static_cast<long>(i));
+            // Every index below has been started, so the results up to here will all come.
+            if (enough && r.index < count && enough(r.index, result)) {
+                count = r.index + 1;
+                next = std::min(next, count);
+            }
         }
     }
+    results.resize(count);
     return results;
 }
 

@@ -18,10 +18,14 @@ struct CopyResult {
     std::string error;   // why not, when not ok
 };
 
+// Answers whether the work up to this index (its result given) is all that is needed.
+using EnoughAt = std::function<bool(size_t index, const CopyResult& result)>;
+
 // Runs work(0) .. work(count - 1), each in its own copy, at most `jobs` at a time, each
-// given `secondsLimit` of real time. Results come back in index order.
+// given `secondsLimit` of real time. Results come back in index order. With `enough`, no
+// copy starts past the first index it accepts, and the results end there.
 std::vector<CopyResult> RunInCopies(size_t count, const std::function<std::string(size_t)>& work,
-                                    int jobs, int secondsLimit);
+                                    int jobs, int secondsLimit, const EnoughAt& enough = {});
 CopyResult RunInCopy(const std::function<std::string()>& work, int secondsLimit);
 
 }  // namespace vh

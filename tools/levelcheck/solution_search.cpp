@@ -102,25 +102,37 @@ const Trial* Known(const std::vector<KnownTrial>& known, const Throw& t) {
     return nullptr;
 }
 
-// The candidates' trials from one moment, reusing what is known from the start; all of
-// them count as tried.
+// A throw that ends the search: every enemy dead once its spear rests.
+bool Finishes(const Trial& trial) {
+    return trial.ok && trial.result.thrown && trial.result.rested && AllDead(trial.after);
+}
+
+// The candidates' trials from one moment in their order, reusing what is known from the
+// start. They end at the first throw that finishes: the search stops there.
 Trials Expand(LevelSession& session, const LevelWatch& watch, const Moment& from,
               const std::vector<Throw>& candidates, int jobs, const std::vector<KnownTrial>& known,
               int& run) {
-    std::vector<const Trial*> reuse(candidates.size(), nullptr);
+    std::vector<const Trial*> reuse;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        reuse.push_back(from.throws.empty() ? Known(known, candidates[i]) : nullptr);
+        if (reuse.back() && Finishes(*reuse.back())) break;
+    }
     std::vector<Throw> fresh;
-    if (from.throws.empty())
-        for (size_t i = 0; i < candidates.size(); ++i) reuse[i] = Known(known, candidates[i]);
-    for (size_t i = 0; i < candidates.size(); ++i)
+    for (size_t i = 0; i < reuse.size(); ++i)
         if (!reuse[i]) fresh.push_back(candidates[i]);
-    Trials made =
-        fresh.empty() ? Trials{true, {}, {}} : TryThrows(session, watch, from.throws, fresh, jobs);
-    run += static_cast<int>(candidates.size());
-    if (!made.ok) return made;
+    Trials made = fresh.empty() ? Trials{true, {}, {}}
+                                : TryThrows(session, watch, from.throws, fresh, jobs, Finishes);
+    if (!made.ok) {
+        run += static_cast<int>(reuse.size());
+        return made;
+    }
     Trials all{true, {}, {}};
     size_t next = 0;
-    for (size_t i = 0; i < candidates.size(); ++i)
+    for (size_t i = 0; i < reuse.size(); ++i) {
+        if (!reuse[i] && next == made.trials.size()) break;
         all.trials.push_back(reuse[i] ? *reuse[i] : made.trials[next++]);
+    }
+    run += static_cast<int>(all.trials.size());
     return all;
 }
 }  // namespace
@@ -163,7 +175,7 @@ Solution SearchSolution(LevelSession& session, const LevelWatch& watch,
                 m.throws.push_back(candidates[i]);
                 m.pressFrames.push_back(trial.result.pressFrame);
                 m.state = trial.after;
-                if (AllDead(m.state)) {
+                if (Finishes(trial)) {
                     solution.found = true;
                     solution.tries = tries;
                     solution.throws = m.throws;

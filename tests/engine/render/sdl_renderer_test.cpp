@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 
 #include "engine/render/camera.hpp"
@@ -54,6 +55,31 @@ TEST_F(SdlRendererTest, SpriteLandsWhereTheCameraSeesIt) {
     EXPECT_TRUE(target.PixelIs(255, 55, 255, 0, 0));
     EXPECT_TRUE(target.PixelIs(245, 100, 0, 255, 0)) << "background left of it";
     EXPECT_TRUE(target.PixelIs(300, 155, 0, 255, 0)) << "background below it";
+}
+
+TEST_F(SdlRendererTest, TheLastFrameKeptDrawsAgainIntoAnotherTarget) {
+    SDL_Texture* again = SDL_CreateTexture(target.renderer(), SdlRenderer::kTargetFormat,
+                                           SDL_TEXTUREACCESS_TARGET, 400, 300);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(renderer->DrawAgain(again)) << "nothing kept before KeepLastFrame";
+    renderer->KeepLastFrame();
+    EXPECT_FALSE(renderer->DrawAgain(again)) << "no frame drawn yet";
+    Sprite("red", {1, 0.5f, 0});
+    renderer->RenderWorld(t.world);
+    // The output is gone once shown (as a browser's canvas clears it); the kept frame is not.
+    SDL_FillRect(target.surface(), nullptr, 0);
+    ASSERT_TRUE(renderer->DrawAgain(again));
+    SDL_SetRenderTarget(target.renderer(), again);
+    Uint32 pixels[2] = {};
+    const SDL_Rect at{300, 100, 1, 1}, beside{245, 100, 1, 1};
+    SDL_RenderReadPixels(target.renderer(), &at, SDL_PIXELFORMAT_RGBA32, &pixels[0], 4);
+    SDL_RenderReadPixels(target.renderer(), &beside, SDL_PIXELFORMAT_RGBA32, &pixels[1], 4);
+    SDL_SetRenderTarget(target.renderer(), nullptr);
+    const auto* bytes = reinterpret_cast<const Uint8*>(pixels);
+    EXPECT_EQ((std::array<int, 3>{bytes[0], bytes[1], bytes[2]}), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ((std::array<int, 3>{bytes[4], bytes[5], bytes[6]}), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_TRUE(target.PixelIs(300, 100, 0, 0, 0)) << "the output is left as it was";
+    SDL_DestroyTexture(again);
 }
 
 TEST_F(SdlRendererTest, DrawOrderBySortingOrderThenDepthThenCreation) {

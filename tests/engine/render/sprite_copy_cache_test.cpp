@@ -46,7 +46,7 @@ int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b
 }
 
 // A sprite with soft edges: every colour and alpha changes across it.
-SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
+SDL_Surface* SpritePixels(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -54,6 +54,11 @@ SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
             Row(s, y)[x] =
                 alpha << 24 | Uint32(255 * x / w) << 16 | Uint32(255 * y / h) << 8 | 0x80u;
         }
+    return s;
+}
+
+SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
+    SDL_Surface* s = SpritePixels(w, h);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
     return t;
@@ -61,6 +66,8 @@ SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
 
 // Turned copies come out the same. Tinted or faded ones are tinted as they are made, and
 // unturned ones blend through SDL's unscaled blitter: both round a little differently.
+// Every frame is checked: the first frames of an unturned size are stretched (only what
+// shows, where it reaches past the output), later ones drawn from the made copy.
 TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
     struct Case {
         double angle;
@@ -90,6 +97,10 @@ TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
         {0, {0, 0, 40, 24}, {20, 30, 80, 48}, {40, 24}, SDL_FLIP_NONE, plain},
         {0, {0, 0, 40, 24}, {20, 30, 30, 17}, {15, 8.5f}, SDL_FLIP_HORIZONTAL, plain},
         {0, {0, 0, 40, 24}, {20, 30, 80, 48}, {40, 24}, SDL_FLIP_NONE, {255, 255, 255, 90}},
+        // Unturned, reaching past the output on every side, flipped, tinted.
+        {0, {0, 0, 40, 24}, {-37, -21, 260, 230}, {0, 0}, SDL_FLIP_NONE, plain},
+        {0, {3, 2, 34, 20}, {-50, 100, 300, 97}, {0, 0}, SDL_FLIP_VERTICAL, plain},
+        {0, {0, 0, 40, 24}, {90, -13, 123, 61}, {0, 0}, SDL_FLIP_HORIZONTAL, {180, 255, 90, 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("angle " + std::to_string(c.angle));
@@ -102,21 +113,55 @@ TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
         SDL_SetTextureColorMod(a, c.mod.r, c.mod.g, c.mod.b);
         SDL_SetTextureAlphaMod(a, c.mod.a);
         SDL_RenderCopyExF(direct.renderer(), a, &c.src, &c.dst, c.angle, &c.centre, c.flip);
-        {
+        // Stretches work from the sprite's pixels read back from SDL, or handed over.
+        for (bool handedOver : {false, true}) {
+            SCOPED_TRACE(handedOver ? "pixels handed over" : "pixels read back");
             SpriteCopyCache cache(cached.renderer());
-            cache.Copy(b, c.src, c.dst, c.angle, c.centre, c.flip, c.mod);
-            cache.EndFrame();
-            Clear(cached);  // the second frame draws from the turned copy
-            cache.Copy(b, c.src, c.dst, c.angle, c.centre, c.flip, c.mod);
-            const bool tinted = std::memcmp(&c.mod, &plain, sizeof plain) != 0;
-            if (c.angle != 0 && !tinted)
-                EXPECT_EQ(Pixels(direct), Pixels(cached));
-            else
-                EXPECT_LE(LargestDifference(Pixels(direct), Pixels(cached)), 2);
+            if (handedOver) cache.KeepPixels(b, SpritePixels(40, 24));
+            for (int frame = 1; frame <= 4; ++frame) {
+                SCOPED_TRACE("frame " + std::to_string(frame));
+                Clear(cached);
+                cache.Copy(b, c.src, c.dst, c.angle, c.centre, c.flip, c.mod);
+                const bool tinted = std::memcmp(&c.mod, &plain, sizeof plain) != 0;
+                if (c.angle != 0 && !tinted && frame > 1)
+                    EXPECT_EQ(Pixels(direct), Pixels(cached));
+                else
+                    EXPECT_LE(LargestDifference(Pixels(direct), Pixels(cached)), 2);
+                cache.EndFrame();
+            }
         }
         SDL_DestroyTexture(a);
         SDL_DestroyTexture(b);
     }
+}
+
+// A zoom: each size holds long enough to be made, in the texture a left-behind size was
+// made in where it fits (smaller) or a new one (larger); each comes out as SDL's own copy.
+TEST(SpriteCopyCache, SizesOneAfterAnotherEachComeOutAsSdlsOwnCopy) {
+    test::OffscreenTarget direct(kSize, kSize, SDL_PIXELFORMAT_ARGB8888);
+    test::OffscreenTarget cached(kSize, kSize, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* a = Sprite(direct.renderer(), 40, 24);
+    SDL_Texture* b = Sprite(cached.renderer(), 40, 24);
+    SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
+    const SDL_Rect src{0, 0, 40, 24};
+    const SDL_Color plain{255, 255, 255, 255};
+    {
+        SpriteCopyCache cache(cached.renderer());
+        for (SDL_FRect dst : {SDL_FRect{10, 20, 120, 72}, SDL_FRect{14, 22, 110, 66},
+                              SDL_FRect{20, 25, 90, 54}, SDL_FRect{5, 10, 140, 84}}) {
+            SCOPED_TRACE("width " + std::to_string(dst.w));
+            Clear(direct);
+            SDL_RenderCopyF(direct.renderer(), a, &src, &dst);
+            for (int frame = 1; frame <= 3; ++frame) {
+                Clear(cached);
+                cache.Copy(b, src, dst, 0, {}, SDL_FLIP_NONE, plain);
+                cache.EndFrame();
+            }
+            EXPECT_LE(LargestDifference(Pixels(direct), Pixels(cached)), 2);
+        }
+    }
+    SDL_DestroyTexture(a);
+    SDL_DestroyTexture(b);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -26,6 +27,36 @@ TEST(ProcessCopiesTest, ResultsComeBackInOrderAndTheCallerIsUntouched) {
         EXPECT_EQ(results[i].output, std::to_string(i) + ":100");
     }
     EXPECT_EQ(counter, 0);
+}
+
+TEST(ProcessCopiesTest, NoCopyStartsPastTheFirstResultThatIsEnough) {
+    struct Case {
+        int jobs;
+        std::vector<size_t> accepted;
+        size_t results;
+    };
+    // With copies side by side a later index may be accepted first: the lowest one counts.
+    for (const Case& c : {Case{1, {3}, 4}, Case{4, {2, 5}, 3}, Case{4, {}, 8}}) {
+        std::vector<size_t> asked;
+        std::vector<CopyResult> results = RunInCopies(
+            8,
+            [](size_t i) {
+                usleep(static_cast<useconds_t>((8 - i) * 2000));
+                return std::to_string(i);
+            },
+            c.jobs, 60,
+            [&](size_t i, const CopyResult& r) {
+                asked.push_back(i);
+                EXPECT_EQ(r.output, std::to_string(i));
+                return std::find(c.accepted.begin(), c.accepted.end(), i) != c.accepted.end();
+            });
+        ASSERT_EQ(results.size(), c.results) << "jobs " << c.jobs;
+        for (size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i].output, std::to_string(i));
+        // With one copy at a time nothing past the accepted index is even played.
+        if (c.jobs == 1) {
+            EXPECT_EQ(asked, (std::vector<size_t>{0, 1, 2, 3}));
+        }
+    }
 }
 
 TEST(ProcessCopiesTest, ALargeAnswerArrivesWhole) {

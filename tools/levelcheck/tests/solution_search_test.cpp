@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/gameplay/spear_manager.hpp"
 #include "tools/levelcheck/search_candidates.hpp"
 #include "tools/levelcheck/tests/fixture_level.hpp"
@@ -35,6 +37,31 @@ TEST(SolutionSearchTest, FindsTheFewestTriesAndTheyPlayBackTheSame) {
     }
     EXPECT_TRUE(again.watch->Capture().enemies[0].killed);
     EXPECT_TRUE(again.session.level()->gameOver);
+}
+
+TEST(SolutionSearchTest, StopsAtTheFirstThrowThatEndsTheLevel) {
+    FixtureLevel level("Level_10");
+    const std::vector<Throw> candidates = Candidates(level);
+    Solution s = SearchSolution(level.session, *level.watch, candidates, {4, 2}, 2);
+    ASSERT_TRUE(s.found) << s.why;
+    ASSERT_EQ(s.throws.size(), 2u);
+
+    // Every candidate after the first throw: the last throw of the solution is the first of
+    // them that kills the goblin, and the search threw none past it.
+    Trials all = TryThrows(level.session, *level.watch, {s.throws[0]}, candidates, 2);
+    ASSERT_TRUE(all.ok) << all.error;
+    auto kills = [](const Trial& t) { return t.ok && t.after.enemies[0].killed; };
+    auto first = std::find_if(all.trials.begin(), all.trials.end(), kills);
+    ASSERT_NE(first, all.trials.end());
+    const size_t k = static_cast<size_t>(first - all.trials.begin());
+    EXPECT_EQ(s.throws[1].offset, candidates[k].offset);
+    EXPECT_LT(s.trialsRun, static_cast<int>(2 * candidates.size()));
+
+    // The trials asked to end there are the same trials, and end there.
+    Trials upTo = TryThrows(level.session, *level.watch, {s.throws[0]}, candidates, 2, kills);
+    ASSERT_EQ(upTo.trials.size(), k + 1);
+    for (size_t i = 0; i <= k; ++i)
+        EXPECT_EQ(upTo.trials[i].result.end, all.trials[i].result.end) << i;
 }
 
 TEST(SolutionSearchTest, TooFewTriesAreRuledOutWithoutThrowing) {
