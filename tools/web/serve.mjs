@@ -34,6 +34,8 @@ function compressor() {
 }
 
 // mounts: { '/': siteDir, '/scripts/': otherDir, ... }; a path outside them is not served.
+// The server's compressedSize(file) resolves to what it sends of that file to a browser
+// taking gzip.
 export function startServer(mounts, port = 0) {
   const compressed = compressor();
   if (mounts['/']) {
@@ -72,6 +74,7 @@ export function startServer(mounts, port = 0) {
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
   });
+  server.compressedSize = async (file) => (await compressed(file, await stat(file))).length;
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 

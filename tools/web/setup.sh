@@ -13,14 +13,16 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# A deb-src twin of every deb entry of the machine's deb822 sources.
+# A deb-src twin of every deb entry of the machine's deb822 sources. Prints "updated" when
+# it added one (and so read the package lists anew).
 add_deb_src_entry() {
     [ -f "$VORNHOLD_DEB_SRC" ] && return 0
     grep -qs '^Types:.*deb-src' /etc/apt/sources.list.d/*.sources && return 0
-    echo "Adding deb-src entries for Debian's source packages"
+    echo "Adding deb-src entries for Debian's source packages" >&2
     sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources |
         sed 's/^Types: deb$/Types: deb-src/' | as_root tee "$VORNHOLD_DEB_SRC" >/dev/null
-    as_root apt-get update -qq
+    as_root apt-get update -qq >&2
+    echo updated
 }
 
 install_web_packages() {
@@ -29,10 +31,11 @@ install_web_packages() {
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
     done
     command -v npm >/dev/null || missing+=(npm)
-    add_deb_src_entry
+    local lists
+    lists="$(add_deb_src_entry)"
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
+    [ "$lists" = updated ] || as_root apt-get update -qq
     DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
