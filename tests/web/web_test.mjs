@@ -118,6 +118,14 @@ try {
   const canvasSize = (page) => page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height].join('x'));
   // A few frames on, for what the last event changed to be drawn.
   const framesLater = async (page, frames) => waitForFrame(page, (await frameOf(page)) + frames);
+  // A player's browser has its GPU process running; a browser just started brings it up with
+  // its first WebGL context, which is not the page's load.
+  {
+    const warm = await browser.newContext();
+    const page = await warm.newPage();
+    await page.evaluate(() => Boolean(document.createElement('canvas').getContext('webgl2')));
+    await warm.close();
+  }
   {
     const first = await newPhone(PHONE.deviceScaleFactor);
     const { page, started } = await openPage(first, '');
