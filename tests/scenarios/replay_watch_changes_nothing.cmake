@@ -32,6 +32,16 @@ function(expect_watched dump)
     endforeach()
 endfunction()
 
+# The run in `watched` watched the best run; the one in `unwatched` did not: the save files
+# and the settings they leave must be the same.
+function(expect_watching_changed_nothing watched unwatched what)
+    expect_watched(${WORK}/${watched}.json)
+    expect_same_files(${WORK}/${watched} ${WORK}/${unwatched} "${what}")
+    dump_prefs(watched_prefs ${WORK}/${watched}.json)
+    dump_prefs(unwatched_prefs ${WORK}/${unwatched}.json)
+    expect_eq("${watched_prefs}" "${unwatched_prefs}" "settings after ${what}")
+endfunction()
+
 # From the end screen: the level won, then the watch button; afterwards the game is back
 # in the main menu. Without watching, the same run leaves the level from the end screen
 # by its menu button at the same frame.
@@ -41,11 +51,7 @@ string(REPLACE "Finish/Menu/WatchButton" "Finish/Menu/Bottom/Menu" leave "${scri
 file(WRITE ${WORK}/leave.json "${leave}")
 run_game(${WORK}/watched.json ${WORK}/watched --scene Level_1 --frames 2200 --input ${throw})
 run_game(${WORK}/left.json ${WORK}/left --scene Level_1 --frames 2200 --input ${WORK}/leave.json)
-expect_watched(${WORK}/watched.json)
-expect_same_files(${WORK}/watched ${WORK}/left "watched from the end screen")
-dump_prefs(watched ${WORK}/watched.json)
-dump_prefs(left ${WORK}/left.json)
-expect_eq("${watched}" "${left}" "settings after watching from the end screen")
+expect_watching_changed_nothing(watched left "watching from the end screen")
 
 # From the level selection, on the data folder of the first run: the cell of the won
 # level offers its best run.
@@ -54,11 +60,7 @@ file(COPY ${WORK}/left/ DESTINATION ${WORK}/menu)
 run_game(${WORK}/cell.json ${WORK}/cell --frames 1400
          --input ${SOURCE}/data/replay/watch_from_level_cell.json)
 run_game(${WORK}/menu.json ${WORK}/menu --frames 300)
-expect_watched(${WORK}/cell.json)
-expect_same_files(${WORK}/cell ${WORK}/menu "watched from the level selection")
-dump_prefs(cell ${WORK}/cell.json)
-dump_prefs(menu ${WORK}/menu.json)
-expect_eq("${cell}" "${menu}" "settings after watching from the level selection")
+expect_watching_changed_nothing(cell menu "watching from the level selection")
 
 # A best run that is cut short is refused with the reason when asked for; the game stays
 # in the level selection.
