@@ -9,6 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
+import { startChromium } from '../../tools/web/chromium.mjs';
 import { startServer } from '../../tools/web/serve.mjs';
 
 const [siteDir, desktop, outDir] = process.argv.slice(2).map((p) => resolve(p));
@@ -75,22 +76,15 @@ function desktopRun(args) {
   rmSync(data, { recursive: true, force: true });
 }
 
-const chromiumPath = process.env.VORNHOLD_CHROMIUM ||
-  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
 const server = await startServer({ '/': siteDir, '/scenarios/': SCENARIOS, '/web/': resolve('tests/web'), '/out/': outDir });
 const origin = `http://127.0.0.1:${server.address().port}`;
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
-});
+const browser = await startChromium(chromium);
 
 async function openPage(context, query) {
   const page = await context.newPage();
   page.on('pageerror', (error) => console.log('page error: ' + error.message));
-  const started = Date.now();
   await page.goto(`${origin}/?${query}`);
-  return { page, started };
+  return { page };
 }
 const frameOf = (page) => page.evaluate(() => window.Module.vornholdFrame || 0);
 async function waitForFrame(page, frame) {
@@ -118,19 +112,14 @@ try {
   const canvasSize = (page) => page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height].join('x'));
   // A few frames on, for what the last event changed to be drawn.
   const framesLater = async (page, frames) => waitForFrame(page, (await frameOf(page)) + frames);
-  // A player's browser has its GPU process running; a browser just started brings it up with
-  // its first WebGL context, which is not the page's load.
-  {
-    const warm = await browser.newContext();
-    const page = await warm.newPage();
-    await page.evaluate(() => Boolean(document.createElement('canvas').getContext('webgl2')));
-    await warm.close();
-  }
   {
     const first = await newPhone(PHONE.deviceScaleFactor);
-    const { page, started } = await openPage(first, '');
-    await page.waitForFunction(() => window.vornholdLog.some((l) => l.includes('Main menu ready')), null, { timeout: 60000 });
-    const loadMs = Date.now() - started;
+    const { page } = await openPage(first, '');
+    // From the page's navigation to the game's line, on the page's own clock (app/web/page.js
+    // marks it).
+    const menuReady = () => performance.getEntriesByName('vornhold-menu-ready')[0]?.startTime;
+    await page.waitForFunction(menuReady, null, { timeout: 60000 });
+    const loadMs = Math.round(await page.evaluate(menuReady));
     measured(loadMs <= 3000, 'load to the interactive main menu at 2340x1080 (budget 3 s)', `${loadMs} ms`);
     await framesLater(page, 3);
     await shot(page, 'phone-main-menu.png');

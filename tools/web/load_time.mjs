@@ -5,11 +5,11 @@
 // Usage: node tools/web/load_time.mjs [SITE_DIR] [RUNS]   (from the source folder; after
 // ./web.sh --build-only; SITE_DIR defaults to build/web/game/site, RUNS to 5)
 // Every run is a fresh browser profile (nothing cached, an empty data folder); the server
-// is warmed up first, so its one-time compression is not counted. The very first run also
-// starts the browser's GPU process (marked "cold"), which a player's browser has running.
-import { execFileSync } from 'node:child_process';
+// is warmed up first, so its one-time compression is not counted, and so is the browser
+// (tools/web/chromium.mjs).
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
+import { startChromium } from './chromium.mjs';
 import { startServer } from './serve.mjs';
 
 const siteDir = resolve(process.argv[2] || 'build/web/game/site');
@@ -22,17 +22,11 @@ const SIZES = [
   { name: '2340x1080', viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
 ];
 
-const chromiumPath = process.env.VORNHOLD_CHROMIUM ||
-  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser']).toString().trim();
 const server = await startServer({ '/': siteDir });
 const origin = `http://127.0.0.1:${server.address().port}`;
 for (const file of ['', 'page.js', 'vornhold.js', 'vornhold.wasm', 'vornhold.data'])
   await fetch(`${origin}/${file}`, { headers: { 'Accept-Encoding': 'gzip' } }).then((r) => r.arrayBuffer());
-const browser = await chromium.launch({
-  executablePath: chromiumPath,
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
-});
+const browser = await startChromium(chromium);
 
 // Every console line with its moment, for the milestones the game logs.
 function recordConsole() {
@@ -81,7 +75,6 @@ for (const size of SIZES) {
   const menus = [];
   let last;
   for (let i = 0; i < runs; i++) {
-    const cold = size === SIZES[0] && i === 0;
     const r = await loadOnce(size);
     menus.push(r.menu);
     last = r;
@@ -93,7 +86,7 @@ for (const size of SIZES) {
     console.log(`  ${ms(r.menu).padStart(4)} ${ms(r.wall).padStart(5)} | ${ms(r.js).padStart(3)} ${ms(r.wasm).padStart(4)} ` +
                 `${ms(r.data).padStart(4)} ${ms(r.runtime).padStart(7)} ${ms(r.firstFrame).padStart(6)} | ` +
                 `${String(r.frames.length).padStart(6)} ${ms(update).padStart(6)} ${ms(draw).padStart(5)} ` +
-                `${ms(span - update - draw).padStart(5)} | ${longest}${cold ? '  (cold)' : ''}`);
+                `${ms(span - update - draw).padStart(5)} | ${longest}`);
   }
   console.log(`  median ${ms(median(menus))} ms, best ${ms(Math.min(...menus))}, worst ${ms(Math.max(...menus))} (budget 3000)`);
   if (process.env.VORNHOLD_LOAD_LOG) {
