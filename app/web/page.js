@@ -1,7 +1,8 @@
 // The page around the game: the data folder in IndexedDB, the back gesture as the game's
 // back key, sound and full screen from a tap, the share sheet, and the run's options from the
 // address (the same as the game's command line, for tests: ?scene=Level_1&input=script.json
-// &repeatable&frames=900&dump&screenshot).
+// &repeatable&frames=900&dump&screenshot; and holdAfter=N, which stops the frames after
+// frame N until Module.vornholdRelease(), so that an event sent meanwhile lands on frame N+1).
 'use strict';
 
 (function () {
@@ -10,6 +11,7 @@
   const DUMP_FILE = '/tmp/dump.json';
   const SCREENSHOT_FILE = '/tmp/screenshot.png';
   const params = new URLSearchParams(location.search);
+  const holdAfter = Number(params.get('holdAfter')) || 0;
   const canvas = document.getElementById('canvas');
 
   function gameArguments() {
@@ -168,10 +170,14 @@
     // draw list) and the drawing (WebGL calls, which wait for the GPU when it falls behind).
     vornholdFrameTimes: [],
     vornholdFrameDone: (start, end) => {
+      if (holdAfter && window.Module.vornholdFrame === holdAfter) window.Module.vornholdHeld = true;
       const times = window.Module.vornholdFrameTimes;
       const updated = window.Module.vornholdUpdated;
       if (!times.length) mark('first-frame');
       if (times.length < 100000 && updated >= start) times.push({ start, update: updated - start, draw: end - updated });
+    },
+    vornholdRelease: () => {
+      window.Module.vornholdHeld = false;
     },
     // Read by tests: the files a run with dump or screenshot leaves behind.
     readDump: () => FS.readFile(DUMP_FILE, { encoding: 'utf8' }),

@@ -23,6 +23,9 @@ double g_nextFrameDue = 0;  // ms
 constexpr double kEarlyMs = 3;
 
 void BrowserFrame(void* data) {
+    // A test on the page holds the frames to send an event between two of them (holdAfter
+    // in app/web/page.js).
+    if (EM_ASM_INT({ return Module.vornholdHeld ? 1 : 0; })) return;
     auto* loop = static_cast<BrowserLoop*>(data);
     const double start = emscripten_get_now();
     // A display faster than the game's frame rate (or a headless browser, which does not

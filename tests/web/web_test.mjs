@@ -169,11 +169,13 @@ try {
   const touch = { x: (0.5 + (sx + dx - cx) / (2 * size * aspect)) * PHONE.width,
                   y: (0.5 - (sy + dy - cy) / (2 * size)) * PHONE.height };
   {
-    const { page } = await openPage(phone, `repeatable&scene=Level_1&frames=${WON_AT + 100}&dump`);
+    // The frames stop before the script's frame, and that frame takes the touch.
+    const { page } = await openPage(phone, `repeatable&scene=Level_1&frames=${WON_AT + 100}&dump&holdAfter=${throwFrame - 1}`);
     const cdp = await phone.newCDPSession(page);
-    await waitForFrame(page, throwFrame);
+    await waitForFrame(page, throwFrame - 1);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: touch.x, y: touch.y, id: 1 }] });
-    const pressed = await frameOf(page);
+    const pressed = (await frameOf(page)) + 1;
+    await page.evaluate(() => window.Module.vornholdRelease());
     await waitForFrame(page, pressed + 10);
     await shot(page, 'phone-level1-aiming.png');
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
