@@ -1,12 +1,14 @@
 // How long the web build takes from opening the page to the interactive main menu, in
 // headless Chromium from the local server, and where that time goes: the downloads, the
-// runtime ready to call main, the first frame, then the frames before the menu (the
-// game's own work, the drawing, and the waits between frames).
+// runtime ready to call main, the first frame and the CPU time the browser's processes
+// spent until it, then the frames before the menu (the game's own work, the drawing, and
+// the waits between frames).
 // Usage: node tools/web/load_time.mjs [SITE_DIR] [RUNS]   (from the source folder; after
 // ./web.sh --build-only; SITE_DIR defaults to build/web/game/site, RUNS to 5)
 // Every run is a fresh browser profile (nothing cached, an empty data folder); the server
 // is warmed up first, so its one-time compression is not counted, and so is the browser
 // (tools/web/chromium.mjs).
+import { readFileSync, readdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { startChromium } from './chromium.mjs';
@@ -40,13 +42,48 @@ function recordConsole() {
   }
 }
 
+// The CPU time (ms) each kind of the browser's processes has used so far (Linux): on a
+// machine of few cores they share it, and the page waits for the busiest.
+function browserCpu() {
+  const kinds = {};
+  const parents = new Map();
+  const stats = new Map();
+  for (const pid of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    try {
+      const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+      parents.set(pid, fields[1]);
+      stats.set(pid, (Number(fields[11]) + Number(fields[12])) * 10);  // ticks of 10 ms
+    } catch {}  // gone meanwhile
+  }
+  const ours = (pid) => {
+    for (let p = parents.get(pid); p && p !== '0'; p = parents.get(p)) if (p === String(process.pid)) return true;
+    return false;
+  };
+  for (const [pid, cpu] of stats) {
+    if (!ours(pid)) continue;
+    let kind = 'browser';
+    try {
+      const line = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      kind = /--utility-sub-type=network/.test(line) ? 'network' : (/--type=([a-z-]+)/.exec(line)?.[1] || 'browser');
+    } catch {}
+    kinds[kind] = (kinds[kind] || 0) + cpu;
+  }
+  return kinds;
+}
+const cpuSince = (before, after) =>
+  ['renderer', 'gpu-process', 'browser', 'network'].map((k) => (after[k] || 0) - (before[k] || 0));
+
 async function loadOnce(size) {
   const context = await browser.newContext({ viewport: size.viewport, deviceScaleFactor: size.deviceScaleFactor,
                                              isMobile: !!size.isMobile, hasTouch: !!size.hasTouch });
   await context.addInitScript(recordConsole);
   const page = await context.newPage();
+  const cpuBefore = browserCpu();
   const started = Date.now();
   await page.goto(`${origin}/`);
+  await page.waitForFunction(() => performance.getEntriesByName('vornhold-first-frame').length > 0, null,
+                             { timeout: 60000, polling: 10 });
+  const cpu = cpuSince(cpuBefore, browserCpu());
   await page.waitForFunction(() => performance.getEntriesByName('vornhold-menu-ready').length > 0, null,
                              { timeout: 60000, polling: 10 });
   const wall = Date.now() - started;
@@ -62,7 +99,7 @@ async function loadOnce(size) {
     };
   });
   await context.close();
-  return { wall, ...run };
+  return { wall, cpu, ...run };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -71,7 +108,8 @@ const sum = (values) => values.reduce((a, b) => a + b, 0);
 
 for (const size of SIZES) {
   console.log(`\n${size.name}, ${runs} runs (ms from opening the page)`);
-  console.log('  menu  wall |  js wasm data runtime frame1 | frames update  draw  gaps | longest frames');
+  console.log('  menu  wall |  js wasm data runtime frame1 | cpu to frame1: renderer gpu browser network ' +
+              '| frames update  draw  gaps | longest frames');
   const menus = [];
   let last;
   for (let i = 0; i < runs; i++) {
@@ -85,6 +123,7 @@ for (const size of SIZES) {
       .map(([t, n]) => `#${n} ${ms(t)}`).join(', ');
     console.log(`  ${ms(r.menu).padStart(4)} ${ms(r.wall).padStart(5)} | ${ms(r.js).padStart(3)} ${ms(r.wasm).padStart(4)} ` +
                 `${ms(r.data).padStart(4)} ${ms(r.runtime).padStart(7)} ${ms(r.firstFrame).padStart(6)} | ` +
+                `${' '.repeat(15)}${r.cpu.map((v, k) => ms(v).padStart([8, 4, 8, 8][k])).join(' ')} | ` +
                 `${String(r.frames.length).padStart(6)} ${ms(update).padStart(6)} ${ms(draw).padStart(5)} ` +
                 `${ms(span - update - draw).padStart(5)} | ${longest}`);
   }
