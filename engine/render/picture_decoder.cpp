@@ -15,13 +15,16 @@ PictureDecoder::PictureDecoder(Decode decode, Mode mode, std::size_t maxWaitingB
       size_(std::move(size)),
       mode_(mode),
       maxWaitingBytes_(maxWaitingBytes) {
-    if (mode_ == Mode::Threaded)
-        worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+    if (mode_ == Mode::Threaded) worker_ = std::thread([this] { Work(); });
 }
 
 PictureDecoder::~PictureDecoder() {
     if (!worker_.joinable()) return;
-    worker_.request_stop();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
     worker_.join();
 }
 
@@ -99,11 +102,15 @@ std::size_t PictureDecoder::WaitingBytes() const {
     return waitingBytes_;
 }
 
-void PictureDecoder::Work(std::stop_token stop) {
+void PictureDecoder::Work() {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop,
-                         [&] { return !queue_.empty() && waitingBytes_ < maxWaitingBytes_; }))
+    for (;;) {
+        changed_.wait(lock, [&] {
+            return stopping_ || (!queue_.empty() && waitingBytes_ < maxWaitingBytes_);
+        });
+        if (stopping_) return;
         DecodeFront(lock);
+    }
 }
 
 void PictureDecoder::DecodeFront(std::unique_lock<std::mutex>& lock) {

@@ -71,7 +71,7 @@ class PictureDecoder {
         std::unique_ptr<DecodedPicture> picture;  // nullptr: unreadable
         unsigned long long order = 0;
     };
-    void Work(std::stop_token stop);
+    void Work();
     // Decodes the front of the queue with the lock held on entry and on return.
     void DecodeFront(std::unique_lock<std::mutex>& lock);
     std::unique_ptr<DecodedPicture> DecodeNow(const std::string& name) const;
@@ -82,13 +82,14 @@ class PictureDecoder {
     const Mode mode_;
     const std::size_t maxWaitingBytes_;
     mutable std::mutex mutex_;
-    std::condition_variable_any changed_;
+    std::condition_variable changed_;
     std::deque<std::string> queue_;
     std::string decoding_;  // "" when none
     std::unordered_map<std::string, Waiting> waiting_;
     std::size_t waitingBytes_ = 0;
     unsigned long long nextOrder_ = 0;
-    std::jthread worker_;  // last: starts once the rest is ready, stops first
+    bool stopping_ = false;
+    std::thread worker_;  // last: starts once the rest is ready
 };
 
 }  // namespace vh

@@ -150,6 +150,13 @@ double SpritePixels(const std::string& name) {
     return ReadPngHeader(SpriteFile(name), header) ? double(header.width) * header.height : 0;
 }
 
+// How the decoder runs here. SDL_image sets its PNG loader up on first use: done now,
+// before the decoder's thread could load a picture while this one does too.
+PictureDecoder::Mode DecodingMode() {
+    IMG_Init(IMG_INIT_PNG);
+    return kBackgroundThreads ? PictureDecoder::Mode::Threaded : PictureDecoder::Mode::InFrame;
+}
+
 // Decoded pictures waiting for their textures: a few full-screen backdrops' worth.
 constexpr std::size_t kMaxWaitingBytes = 32u << 20;
 // Of a frame's time, work ahead uses what is left of this, and starts only in the first half.
@@ -160,10 +167,7 @@ constexpr std::size_t kTextureBytesPerFrame = 2u << 20;
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      decoder_(DecodeSprite,
-               kBackgroundThreads ? PictureDecoder::Mode::Threaded : PictureDecoder::Mode::InFrame,
-               kMaxWaitingBytes, SpritePixels) {
+    : renderer_(renderer), decoder_(DecodeSprite, DecodingMode(), kMaxWaitingBytes, SpritePixels) {
     for (auto [made, pixels] :
          {std::pair{&white_, WhitePixel()}, {&placeholder_, PlaceholderPixels()}}) {
         if (pixels) *made = MakeTexture(pixels);
