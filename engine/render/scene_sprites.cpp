@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "engine/platform/assets.hpp"
-#include "engine/render/sprite_files.hpp"
 
 namespace vh {
 
@@ -14,7 +13,10 @@ using nlohmann::json;
 
 class SpriteWalk {
   public:
-    explicit SpriteWalk(const SceneLibrary& library) : library_(library) {}
+    explicit SpriteWalk(const SceneLibrary& library)
+        : library_(library),
+          sprites_(Names("sprites", ".png")),
+          prefabs_(Names("prefabs", ".json")) {}
 
     void Walk(const json& value) {
         if (value.is_object() || value.is_array()) {
@@ -28,17 +30,28 @@ class SpriteWalk {
 
   private:
     void See(const std::string& text) {
-        // Names are short words; labels and paths are not worth a look on disk.
-        if (text.empty() || text.size() > 64 || text.find_first_of(" /\\.") != std::string::npos ||
-            !seen_.insert(text).second)
-            return;
-        std::error_code ignored;
-        if (std::filesystem::exists(SpriteFile(text), ignored)) sprites.push_back(text);
-        if (!std::filesystem::exists(Assets::PathOf("prefabs/" + text + ".json"), ignored)) return;
+        if (!seen_.insert(text).second) return;
+        if (sprites_.contains(text)) sprites.push_back(text);
+        if (!prefabs_.contains(text)) return;
         if (auto prefab = library_.Prefab(text)) Walk(prefab->root);
     }
 
+    // The names of a folder's files that end in extension: one listing instead of a look
+    // on disk for every text (slow where files are behind a layer, as in a browser).
+    static std::unordered_set<std::string> Names(const std::string& folder,
+                                                 const std::string& extension) {
+        std::unordered_set<std::string> names;
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(Assets::PathOf(folder), error), end;
+             !error && it != end; it.increment(error)) {
+            const std::filesystem::path& file = it->path();
+            if (file.extension() == extension) names.insert(file.stem().string());
+        }
+        return names;
+    }
+
     const SceneLibrary& library_;
+    const std::unordered_set<std::string> sprites_, prefabs_;
     std::unordered_set<std::string> seen_;
 };
 
