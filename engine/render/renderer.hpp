@@ -41,8 +41,12 @@ class Renderer : public WorldSystem {
     virtual SpriteTexture KeyedTexture(const std::string& key,
                                        const std::function<PixelImage()>& make) = 0;
     // Pictures wanted before they are first drawn: names() gives sprite names, the most
-    // urgent first. Renderers that decode nothing never call it.
-    virtual void Prefetch(const std::function<std::vector<std::string>()>& names) { (void)names; }
+    // urgent first. It is asked once per key (a scene's name: what it names is wanted
+    // once), and never by renderers that decode nothing.
+    virtual void Prefetch(const std::string& key,
+                          const std::function<std::vector<std::string>()>& names) {
+        (void)key, (void)names;
+    }
     // After a frame's work (`spent` seconds of it so far): what is done ahead for the
     // prefetched pictures, within the time a frame has to spare.
     virtual void UseSpareTime(double spent) { (void)spent; }

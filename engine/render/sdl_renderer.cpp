@@ -235,7 +235,9 @@ SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
     return Adopt(name, decoder_.Take(name));
 }
 
-void SdlRenderer::Prefetch(const std::function<std::vector<std::string>()>& names) {
+void SdlRenderer::Prefetch(const std::string& key,
+                           const std::function<std::vector<std::string>()>& names) {
+    if (!prefetched_.insert(key).second) return;
     std::vector<std::string> wanted = names();
     std::erase_if(wanted, [this](const std::string& name) { return sprites_.contains(name); });
     decoder_.Prefetch(wanted);

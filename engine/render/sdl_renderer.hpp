@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/picture_decoder.hpp"
@@ -37,7 +38,8 @@ class SdlRenderer : public Renderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     SpriteTexture FindSprite(const std::string& name) override;
-    void Prefetch(const std::function<std::vector<std::string>()>& names) override;
+    void Prefetch(const std::string& key,
+                  const std::function<std::vector<std::string>()>& names) override;
     void UseSpareTime(double spent) override;
     SpriteTexture KeyedTexture(const std::string& key,
                                const std::function<PixelImage()>& make) override;
@@ -86,6 +88,7 @@ class SdlRenderer : public Renderer {
     std::vector<Texture> textures_;
     std::vector<int> freeIds_;
     std::unordered_map<std::string, SpriteTexture> sprites_;
+    std::unordered_set<std::string> prefetched_;  // keys
     struct Keyed {
         SpriteTexture texture;
         unsigned long long lastUsed = 0;

@@ -15,7 +15,7 @@ const std::string kLaunchScene = "LaunchScene";
 void LaunchManager::Start() {
     // The menu's pictures decode while the launch and the loading screen play; the menu
     // also shows this scene's lasting objects (the level buttons).
-    SceneLoadingManager::PrefetchPictures(kMenuScene, MainMenuManager::ShopSprites());
+    SceneLoadingManager::PrefetchPictures(kMenuScene, "shop", MainMenuManager::ShopSprites);
     SceneLoadingManager::PrefetchPictures(kLaunchScene);
     StartCoroutine(Launch());
 }

@@ -20,16 +20,14 @@ const std::string kMainMenu = "MainMenu";
 const std::string kLoadingScene = "LoadingScene";
 }  // namespace
 
-void SceneLoadingManager::PrefetchPictures(const std::string& name, std::vector<std::string> more) {
+void SceneLoadingManager::PrefetchPictures(const std::string& name, const std::string& moreKey,
+                                           const std::function<std::vector<std::string>()>& more) {
     Renderer* renderer = World::Current().GetSystem<Renderer>();
     if (!renderer) return;
-    renderer->Prefetch([&] {
-        std::vector<std::string> names = SceneSpriteNames(SceneLibrary::Current(), kLoadingScene);
-        for (std::string& sprite : SceneSpriteNames(SceneLibrary::Current(), name))
-            names.push_back(std::move(sprite));
-        names.insert(names.end(), more.begin(), more.end());
-        return names;
-    });
+    for (const std::string& scene : {kLoadingScene, name})
+        renderer->Prefetch(scene,
+                           [&scene] { return SceneSpriteNames(SceneLibrary::Current(), scene); });
+    if (more) renderer->Prefetch(moreKey, more);
 }
 
 void SceneLoadingManager::LoadScene(const std::string& name) {

@@ -8,6 +8,7 @@
 // when the main menu itself fails, the game quits with exit code 1.
 // The pictures of the loading scene and of the scene asked for are handed to the renderer
 // to decode ahead as soon as the change is asked for, or earlier (PrefetchPictures).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,10 @@ class SceneLoadingManager : public Behaviour {
 
     static void LoadScene(const std::string& name);
     // Asks the renderer to decode the pictures of the loading scene, of scene `name` and
-    // `more` before they are drawn (a scene that comes next, known ahead).
-    static void PrefetchPictures(const std::string& name, std::vector<std::string> more = {});
+    // those more() names (once per moreKey) before they are drawn: a scene that comes
+    // next, known ahead.
+    static void PrefetchPictures(const std::string& name, const std::string& moreKey = "",
+                                 const std::function<std::vector<std::string>()>& more = nullptr);
 
     void Start() override;
     void Update() override;

@@ -131,7 +131,11 @@ TEST_F(SdlRendererTest, MissingSpriteShowsACheckerAndLogsOnce) {
 
 TEST_F(SdlRendererTest, PrefetchedSpritesDrawAsTheirFirstFindWouldAndABrokenOneLogsWhenFirstDrawn) {
     std::ofstream(folder / "sprites" / "broken.png") << "not a picture";
-    renderer->Prefetch([] { return std::vector<std::string>{"blue", "broken", "red"}; });
+    renderer->Prefetch("scene", [] { return std::vector<std::string>{"blue", "broken", "red"}; });
+    renderer->Prefetch("scene", [] {
+        ADD_FAILURE() << "a key's names are asked for once";
+        return std::vector<std::string>{};
+    });
     // Frames with time to spare: textures of what is decoded are made between them.
     for (int i = 0; i < 3; ++i) renderer->UseSpareTime(0);
     const size_t before = Log::Lines().size();
