@@ -2,12 +2,17 @@
 
 namespace vh {
 
-SDL_Rect OutputBounds(SDL_Renderer* renderer) {
-    SDL_Rect bounds{0, 0, 0, 0};
+SDL_Rect OutputArea(SDL_Renderer* renderer) {
+    SDL_Rect area{0, 0, 0, 0};
     if (SDL_Texture* target = SDL_GetRenderTarget(renderer))
-        SDL_QueryTexture(target, nullptr, nullptr, &bounds.w, &bounds.h);
+        SDL_QueryTexture(target, nullptr, nullptr, &area.w, &area.h);
     else
-        SDL_GetRendererOutputSize(renderer, &bounds.w, &bounds.h);
+        SDL_GetRendererOutputSize(renderer, &area.w, &area.h);
+    return area;
+}
+
+SDL_Rect OutputBounds(SDL_Renderer* renderer) {
+    SDL_Rect bounds = OutputArea(renderer);
     if (SDL_RenderIsClipEnabled(renderer)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(renderer, &clip);

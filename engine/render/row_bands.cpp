@@ -41,30 +41,4 @@ std::vector<RowBand> BandsOf(const std::vector<RowAlpha>& rows) {
     return bands;
 }
 
-std::vector<RowBand> ScaledBands(const std::vector<RowAlpha>& rows, int first, int count,
-                                 int height, bool faded, bool upsideDown) {
-    if (count <= 0 || height <= 0 || first < 0 || first + count > int(rows.size()))
-        return {{0, std::max(height, 0), RowAlpha::Mixed}};
-    // Rows that are not clear, and not opaque, before each source row: a copy's row is
-    // alike only when every source row it may be stretched from is (one more either side
-    // of its span, whatever SDL's rounding).
-    std::vector<int> notClear(size_t(count) + 1), notOpaque(size_t(count) + 1);
-    for (int y = 0; y < count; ++y) {
-        const RowAlpha row = rows[size_t(first + y)];
-        notClear[size_t(y) + 1] = notClear[size_t(y)] + (row != RowAlpha::Clear);
-        notOpaque[size_t(y) + 1] = notOpaque[size_t(y)] + (row != RowAlpha::Opaque);
-    }
-    std::vector<RowAlpha> copyRows(size_t(height), RowAlpha::Mixed);
-    for (int y = 0; y < height; ++y) {
-        const long long from = std::max(0LL, (long long)y * count / height - 1);
-        const long long to = std::min<long long>(count, ((long long)y + 1) * count / height + 2);
-        RowAlpha& row = copyRows[size_t(upsideDown ? height - 1 - y : y)];
-        if (notClear[size_t(to)] == notClear[size_t(from)])
-            row = RowAlpha::Clear;
-        else if (!faded && notOpaque[size_t(to)] == notOpaque[size_t(from)])
-            row = RowAlpha::Opaque;
-    }
-    return BandsOf(copyRows);
-}
-
 }  // namespace vh

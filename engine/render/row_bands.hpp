@@ -24,9 +24,5 @@ std::vector<RowAlpha> ReadRows(SDL_Renderer* renderer, int width, int height,
                                std::vector<Uint32>& buffer);
 // Runs of alike rows, top to bottom.
 std::vector<RowBand> BandsOf(const std::vector<RowAlpha>& rows);
-// The bands of rows [first, first + count) of a picture (rows) stretched to height rows,
-// faded (no row opaque) or upside down.
-std::vector<RowBand> ScaledBands(const std::vector<RowAlpha>& rows, int first, int count,
-                                 int height, bool faded, bool upsideDown);
 
 }  // namespace vh

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "engine/render/band_copy.hpp"
-#include "engine/render/output_bounds.hpp"
 
 namespace vh {
 namespace {
@@ -76,14 +76,14 @@ size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-SpriteCopyCache::SpriteCopyCache(SDL_Renderer* renderer)
-    : renderer_(renderer), sprites_(renderer), stretch_(renderer, sprites_), textures_(renderer) {
-    // A screen-sized spare is made as the game starts, not in the first frames that need
-    // it: new texture memory costs more to touch than to draw.
-    const SDL_Rect screen = OutputBounds(renderer_);
-    if (screen.w <= 0 || screen.h <= 0) return;
-    if (SDL_Texture* spare = textures_.Take(screen.w, screen.h)) textures_.Give(spare);
+template <class Drop>
+void SpriteCopyCache::DropCopies(Drop&& drop) {
+    for (auto it = turned_.begin(); it != turned_.end();)
+        it = drop(*it) ? turned_.erase(it) : std::next(it);
 }
+
+SpriteCopyCache::SpriteCopyCache(SDL_Renderer* renderer)
+    : renderer_(renderer), sprites_(renderer), stretch_(renderer, sprites_), textures_(renderer) {}
 
 SpriteCopyCache::~SpriteCopyCache() {
     for (auto& [key, turned] : turned_)
@@ -105,11 +105,22 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
     // Past a screen's worth of copies made in a frame, the rest wait for the next ones.
     const bool affordable =
         madePixels_ == 0 || madePixels_ + (long long)key.width * key.height <= kMakePixelsPerFrame;
-    if (turned.frames >= makeAfter && !turned.texture && affordable && HasAlpha(texture))
+    const bool made = turned.texture || !turned.pixels.Empty();
+    if (turned.frames >= makeAfter && !made && affordable && angle == 0)
+        MakeUnturned(key, turned);
+    else if (turned.frames >= makeAfter && !made && affordable && HasAlpha(texture))
         Make(key, turned);
+    const SDL_Rect whole{int(dst.x), int(dst.y), key.width, key.height};
+    if (!turned.pixels.Empty() && !stretch_.CutByClip(whole, flip)) {
+        // The sprite's pixels stay read while a copy of it shows: the next zoom stretches
+        // them.
+        sprites_.Touch({texture, src});
+        stretch_.Paint([&turned](int r) -> const Uint32* { return turned.pixels.Row(r); },
+                       turned.bands, whole, blend, stretch_.RoundingOf(whole, flip, mod));
+        return;
+    }
     if (!turned.texture && angle == 0) {
-        stretch_.Draw(texture, src, {int(dst.x), int(dst.y), int(dst.w), int(dst.h)}, flip, mod,
-                      blend);
+        stretch_.Draw(texture, src, whole, flip, mod, blend);
         return;
     }
     if (!turned.texture) {
@@ -119,23 +130,22 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, &centre, flip);
         return;
     }
-    // The sprite's pixels stay read while a copy of it shows: the next zoom stretches them.
-    sprites_.Touch({texture, src});
     CopyBands(renderer_, turned.texture, turned.bands, int(dst.x) + turned.box.x,
               int(dst.y) + turned.box.y, {0, 0, turned.box.w, turned.box.h}, blend);
 }
 
 void SpriteCopyCache::DropOtherSizes(const Key& key) {
-    std::erase_if(turned_, [&](auto& entry) {
+    DropCopies([&](std::pair<const Key, Turned>& entry) {
         const Key& k = entry.first;
         const Turned& t = entry.second;
-        if (!t.texture || t.lastUsed == frame_ || (k.width == key.width && k.height == key.height))
+        if ((!t.texture && t.pixels.Empty()) || t.lastUsed == frame_ ||
+            (k.width == key.width && k.height == key.height))
             return false;
         Key sameSize = k;
         sameSize.width = key.width;
         sameSize.height = key.height;
         if (!(sameSize == key)) return false;
-        textures_.Give(t.texture);
+        GiveBack(entry.second);
         return true;
     });
 }
@@ -156,22 +166,15 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
 
     SDL_SetRenderTarget(renderer_, made);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // An unturned copy covers every pixel of the made one.
-    const bool turnedCopy = key.angle != 0;
-    if (turnedCopy) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
     // Without blending onto a clear target, SDL leaves its turned pixels as they are.
     SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(key.texture, key.mod.r, key.mod.g, key.mod.b);
     SDL_SetTextureAlphaMod(key.texture, key.mod.a);
     SDL_FRect at{float(-box.x), float(-box.y), float(key.width), float(key.height)};
     SDL_RenderCopyExF(renderer_, key.texture, &key.src, &at, key.angle, &key.centre, key.flip);
-    turned.bands = turnedCopy
-                       ? BandsOf(ReadRows(renderer_, box.w, box.h, readBack_))
-                       : ScaledBands(stretch_.PixelsOf({key.texture, key.src}).rows, 0, key.src.h,
-                                     box.h, key.mod.a != 255, (key.flip & SDL_FLIP_VERTICAL) != 0);
+    turned.bands = BandsOf(ReadRows(renderer_, box.w, box.h, readBack_));
 
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
@@ -181,16 +184,39 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     madePixels_ += (long long)box.w * box.h;
 }
 
+void SpriteCopyCache::MakeUnturned(const Key& key, Turned& turned) {
+    const SpritePixels::Pixels& part = stretch_.PixelsOf({key.texture, key.src});
+    if (!part.first || key.width <= 0 || key.height <= 0) return;
+    DropOtherSizes(key);
+    CopyMemory::Made made = memory_.Take(key.width, key.height);
+    if (made.Empty()) return;
+    std::vector<RowAlpha> rows(size_t(key.height));
+    stretch_.Sample(
+        part, {0, 0, key.src.w, key.src.h}, {key.width, key.height}, key.flip, key.mod,
+        {0, 0, key.width, key.height}, [&made](int r) { return made.Row(r); }, rows.data());
+    turned.bands = BandsOf(rows);
+    turned.pixels = std::move(made);
+    turned.box = {0, 0, key.width, key.height};
+    madePixels_ += (long long)key.width * key.height;
+}
+
+void SpriteCopyCache::GiveBack(Turned& turned) {
+    if (turned.texture) textures_.Give(std::exchange(turned.texture, nullptr));
+    if (!turned.pixels.Empty()) memory_.Give(turned.pixels);
+}
+
 void SpriteCopyCache::EndFrame() {
-    std::erase_if(turned_, [&](auto& entry) {
+    DropCopies([&](std::pair<const Key, Turned>& entry) {
         const Turned& t = entry.second;
         // A copy drawn once waits one frame to be drawn again; a made one lasts longer.
-        if (frame_ - t.lastUsed <= (t.texture ? kKeepCopyFrames : 0)) return false;
-        if (t.texture) textures_.Give(t.texture);
+        const bool made = t.texture || !t.pixels.Empty();
+        if (frame_ - t.lastUsed <= (made ? kKeepCopyFrames : 0)) return false;
+        GiveBack(entry.second);
         return true;
     });
     sprites_.EndFrame();
     textures_.EndFrame();
+    memory_.EndFrame();
     madePixels_ = 0;
     ++frame_;
 }
@@ -201,9 +227,9 @@ void SpriteCopyCache::KeepPixels(SDL_Texture* texture, SDL_Surface* pixels) {
 
 void SpriteCopyCache::Forget(SDL_Texture* texture) {
     sprites_.Forget(texture);
-    std::erase_if(turned_, [&](auto& entry) {
+    DropCopies([&](std::pair<const Key, Turned>& entry) {
         if (entry.first.texture != texture) return false;
-        if (entry.second.texture) textures_.Give(entry.second.texture);
+        GiveBack(entry.second);
         return true;
     });
 }

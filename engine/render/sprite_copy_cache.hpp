@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/copy_memory.hpp"
 #include "engine/render/row_bands.hpp"
 #include "engine/render/sprite_pixels.hpp"
 #include "engine/render/sprite_stretch.hpp"
@@ -59,7 +60,8 @@ class SpriteCopyCache {
         size_t operator()(const Key& k) const;
     };
     struct Turned {
-        SDL_Texture* texture = nullptr;  // made the second time the turn is drawn
+        SDL_Texture* texture = nullptr;  // a turned copy made, by SDL
+        CopyMemory::Made pixels;         // an unturned copy made, here
         SDL_Rect box{};                  // where the turned copy lies, relative to the copy
         std::vector<RowBand> bands;      // top to bottom, covering the made copy
         unsigned long long lastUsed = 0;
@@ -67,6 +69,12 @@ class SpriteCopyCache {
     };
 
     void Make(const Key& key, Turned& turned);
+    void MakeUnturned(const Key& key, Turned& turned);
+    // Hands a made copy's texture or memory back.
+    void GiveBack(Turned& turned);
+    // Drops the copies drop(entry) says to (after handing back what it must).
+    template <class Drop>
+    void DropCopies(Drop&& drop);
     // Hands back the copies of key's sprite made at other sizes and not drawn this frame:
     // a zoom has left them behind.
     void DropOtherSizes(const Key& key);
@@ -75,6 +83,7 @@ class SpriteCopyCache {
     SpritePixels sprites_;
     SpriteStretch stretch_;
     TexturePool textures_;
+    CopyMemory memory_;
     std::unordered_map<Key, Turned, KeyHash> turned_;
     std::vector<Uint32> readBack_;  // a turned copy's pixels, for its bands
     long long madePixels_ = 0;      // of the copies made this frame
