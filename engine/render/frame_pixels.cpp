@@ -9,19 +9,22 @@ SDL_Texture* FramePixels::Frame() const {
     return format == SDL_PIXELFORMAT_ARGB8888 ? frame : nullptr;
 }
 
-void FramePixels::Room(SDL_Rect band) {
+bool FramePixels::Read(SDL_Rect band) {
     const size_t count = size_t(band.w) * size_t(band.h);
     if (pixels_.size() < count) pixels_.resize(count);
-}
-
-bool FramePixels::Read(SDL_Rect band) {
-    Room(band);
     return SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_ARGB8888, pixels_.data(),
                                 band.w * 4) == 0;
 }
 
 void FramePixels::WriteBack(SDL_Rect band) {
     SDL_UpdateTexture(SDL_GetRenderTarget(renderer_), &band, pixels_.data(), band.w * 4);
+}
+
+void FramePixels::Write(SDL_Rect rect, const Uint32* pixels, int pitch) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    // What SDL has queued lies under these pixels.
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateTexture(SDL_GetRenderTarget(renderer_), &rect, pixels, pitch * 4);
 }
 
 }  // namespace vh

@@ -22,15 +22,10 @@ class FramePixels {
     // if SDL could not read them.
     template <class Work>
     bool Change(SDL_Rect rect, Work&& change);
-    // As Change, for pixels that replace the frame's: the band handed over holds
-    // nothing yet.
-    template <class Work>
-    void Replace(SDL_Rect rect, Work&& make);
+    // Writes rect's pixels (pitch pixels from a row to the next) over the frame's.
+    void Write(SDL_Rect rect, const Uint32* pixels, int pitch);
 
   private:
-    template <class Work>
-    bool EachBand(SDL_Rect rect, bool read, Work&& work);
-    void Room(SDL_Rect band);
     bool Read(SDL_Rect band);
     void WriteBack(SDL_Rect band);
 
@@ -40,29 +35,14 @@ class FramePixels {
 
 template <class Work>
 bool FramePixels::Change(SDL_Rect rect, Work&& change) {
-    return EachBand(rect, true, change);
-}
-
-template <class Work>
-void FramePixels::Replace(SDL_Rect rect, Work&& make) {
-    // What SDL has queued lies under these pixels.
-    SDL_RenderFlush(renderer_);
-    EachBand(rect, false, make);
-}
-
-template <class Work>
-bool FramePixels::EachBand(SDL_Rect rect, bool read, Work&& work) {
     // Pixels worked on at a time: well within the cache.
     constexpr int kBandPixels = 16 * 1024;
     if (rect.w <= 0 || rect.h <= 0) return true;
     const int rows = std::max(1, kBandPixels / rect.w);
     for (int y = rect.y; y < rect.y + rect.h; y += rows) {
         const SDL_Rect band{rect.x, y, rect.w, std::min(rows, rect.y + rect.h - y)};
-        if (!read)
-            Room(band);
-        else if (!Read(band))
-            return false;
-        work(pixels_.data(), band);
+        if (!Read(band)) return false;
+        change(pixels_.data(), band);
         WriteBack(band);
     }
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/copy_memory.hpp"
 #include "engine/render/output_bounds.hpp"
 
 namespace vh {
@@ -25,11 +26,16 @@ void RowPainter::Paint(const RowAt& row, const std::vector<RowBand>& bands, SDL_
         if (!worked) {
             PaintThrough(row, part, onFrame, copy, through);
         } else if (copy) {
-            frame_.Replace(onFrame, [&](Uint32* pixels, SDL_Rect rows) {
-                for (int r = 0; r < rows.h; ++r)
-                    std::memcpy(pixels + size_t(r) * size_t(rows.w), row(rows.y - at.y + r) + left,
-                                size_t(rows.w) * sizeof(Uint32));
-            });
+            // Rows that follow each other in memory go to the frame as they are.
+            for (int r = top; r < bottom;) {
+                int end = r + 1;
+                const Uint32* first = row(r);
+                ptrdiff_t pitch = end < bottom ? row(end) - first : 0;
+                if (pitch <= 0 || pitch > CopyMemory::kChunkPixels) pitch = shown.w;
+                while (end < bottom && row(end) == first + (end - r) * pitch) ++end;
+                frame_.Write({shown.x, at.y + r, shown.w, end - r}, first + left, int(pitch));
+                r = end;
+            }
         } else {
             frame_.Change(onFrame, [&](Uint32* pixels, SDL_Rect rows) {
                 for (int r = 0; r < rows.h; ++r)

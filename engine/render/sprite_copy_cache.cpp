@@ -60,7 +60,7 @@ bool SameBits(const T& a, const T& b) {
 bool SpriteCopyCache::Key::operator==(const Key& o) const {
     return texture == o.texture && SameBits(src, o.src) && width == o.width && height == o.height &&
            SameBits(angle, o.angle) && SameBits(centre, o.centre) && flip == o.flip &&
-           SameBits(mod, o.mod);
+           SameBits(mod, o.mod) && SameBits(from, o.from);
 }
 
 size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
@@ -68,7 +68,8 @@ size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     Uint32 mod = 0;
     std::memcpy(&mod, &k.mod, sizeof mod);
-    for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.width, k.height, int(k.flip), int(mod)})
+    for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.width, k.height, int(k.flip), int(mod),
+                  k.from.x, k.from.y, k.from.w, k.from.h})
         mix(size_t(v));
     mix(std::hash<double>()(k.angle));
     mix(std::hash<float>()(k.centre.x));
@@ -94,35 +95,11 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
                            SDL_FPoint centre, SDL_RendererFlip flip, SDL_Color mod,
                            SDL_BlendMode blend) {
     // SDL works with the copy's corner and size cut to whole pixels.
-    // Unturned, the centre changes nothing (it moves with the camera for tiles).
-    Key key{texture, src, int(dst.w), int(dst.h), angle, angle == 0 ? SDL_FPoint{} : centre,
-            flip,    mod};
-    Turned& turned = turned_[key];
-    if (turned.lastUsed != frame_) ++turned.frames;
-    turned.lastUsed = frame_;
-    // Turned textures without alpha take another path in SDL; they are drawn as they come.
-    const int makeAfter = angle == 0 ? kMakeAfterFrames : kMakeTurnedAfterFrames;
-    // Past a screen's worth of copies made in a frame, the rest wait for the next ones.
-    const bool affordable =
-        madePixels_ == 0 || madePixels_ + (long long)key.width * key.height <= kMakePixelsPerFrame;
-    const bool made = turned.texture || !turned.pixels.Empty();
-    if (turned.frames >= makeAfter && !made && affordable && angle == 0)
-        MakeUnturned(key, turned);
-    else if (turned.frames >= makeAfter && !made && affordable && HasAlpha(texture))
-        Make(key, turned);
-    const SDL_Rect whole{int(dst.x), int(dst.y), key.width, key.height};
-    if (!turned.pixels.Empty() && !stretch_.CutByClip(whole, flip)) {
-        // The sprite's pixels stay read while a copy of it shows: the next zoom stretches
-        // them.
-        sprites_.Touch({texture, src});
-        stretch_.Paint([&turned](int r) -> const Uint32* { return turned.pixels.Row(r); },
-                       turned.bands, whole, blend, stretch_.RoundingOf(whole, flip, mod));
-        return;
-    }
-    if (!turned.texture && angle == 0) {
-        stretch_.Draw(texture, src, whole, flip, mod, blend);
-        return;
-    }
+    if (angle == 0)
+        return CopyUnturned(texture, src, {int(dst.x), int(dst.y), int(dst.w), int(dst.h)}, flip,
+                            mod, blend);
+    Turned& turned = Held({texture, src, int(dst.w), int(dst.h), angle, centre, flip, mod, {}});
+    // Turned ones not made go through SDL's own turning.
     if (!turned.texture) {
         SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
@@ -132,6 +109,44 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
     }
     CopyBands(renderer_, turned.texture, turned.bands, int(dst.x) + turned.box.x,
               int(dst.y) + turned.box.y, {0, 0, turned.box.w, turned.box.h}, blend);
+}
+
+void SpriteCopyCache::CopyUnturned(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst,
+                                   SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend) {
+    SDL_Rect from{0, 0, src.w, src.h};
+    BlendRounding rounding = stretch_.RoundingOf(dst, flip, mod);
+    // A copy the clip cuts is sampled as SDL samples the part within the clip: one that
+    // stays where it is keeps its copy, one that scrolls is stretched anew each frame.
+    if (stretch_.CutByClip(dst, flip)) {
+        if (!stretch_.Cut(src, from, dst))
+            return stretch_.BySdl(texture, src, dst, flip, mod, blend);
+        rounding = BlendRounding::Scaled;
+    }
+    if (from.w <= 0 || from.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    // The centre changes nothing (it moves with the camera for tiles).
+    Turned& copy = Held({texture, src, dst.w, dst.h, 0, {}, flip, mod, from});
+    if (copy.pixels.Empty())
+        return stretch_.Draw(texture, src, from, dst, flip, mod, blend, rounding);
+    // The sprite's pixels stay read while a copy of it shows: the next zoom stretches them.
+    sprites_.Touch({texture, src});
+    stretch_.Paint([&copy](int r) -> const Uint32* { return copy.pixels.Row(r); }, copy.bands, dst,
+                   blend, rounding);
+}
+
+SpriteCopyCache::Turned& SpriteCopyCache::Held(const Key& key) {
+    Turned& turned = turned_[key];
+    if (turned.lastUsed != frame_) ++turned.frames;
+    turned.lastUsed = frame_;
+    const bool made = turned.texture || !turned.pixels.Empty();
+    // Past a screen's worth of copies made in a frame, the rest wait for the next ones.
+    const bool affordable =
+        madePixels_ == 0 || madePixels_ + (long long)key.width * key.height <= kMakePixelsPerFrame;
+    if (made || !affordable) return turned;
+    if (key.angle == 0 && turned.frames >= kMakeAfterFrames) MakeUnturned(key, turned);
+    // Turned textures without alpha take another path in SDL; they are drawn as they come.
+    else if (key.angle != 0 && turned.frames >= kMakeTurnedAfterFrames && HasAlpha(key.texture))
+        Make(key, turned);
+    return turned;
 }
 
 void SpriteCopyCache::DropOtherSizes(const Key& key) {
@@ -192,8 +207,8 @@ void SpriteCopyCache::MakeUnturned(const Key& key, Turned& turned) {
     if (made.Empty()) return;
     std::vector<RowAlpha> rows(size_t(key.height));
     stretch_.Sample(
-        part, {0, 0, key.src.w, key.src.h}, {key.width, key.height}, key.flip, key.mod,
-        {0, 0, key.width, key.height}, [&made](int r) { return made.Row(r); }, rows.data());
+        part, key.from, {key.width, key.height}, key.flip, key.mod, {0, 0, key.width, key.height},
+        [&made](int r) { return made.Row(r); }, rows.data());
     turned.bands = BandsOf(rows);
     turned.pixels = std::move(made);
     turned.box = {0, 0, key.width, key.height};

@@ -54,6 +54,7 @@ class SpriteCopyCache {
         SDL_FPoint centre;
         SDL_RendererFlip flip;
         SDL_Color mod;  // tint and fade, made into the copy's pixels
+        SDL_Rect from;  // the part of src an unturned copy samples, relative to src
         bool operator==(const Key& o) const;
     };
     struct KeyHash {
@@ -68,6 +69,10 @@ class SpriteCopyCache {
         int frames = 0;  // in a row drawn at this size
     };
 
+    void CopyUnturned(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip,
+                      SDL_Color mod, SDL_BlendMode blend);
+    // Counts a frame for key's copy, and makes it once it has held long enough.
+    Turned& Held(const Key& key);
     void Make(const Key& key, Turned& turned);
     void MakeUnturned(const Key& key, Turned& turned);
     // Hands a made copy's texture or memory back.

@@ -111,34 +111,31 @@ void SpriteStretch::Paint(const RowPainter::RowAt& row, const std::vector<RowBan
     painter_.Paint(row, bands, at, blend, rounding, stretched_);
 }
 
-void SpriteStretch::Draw(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip,
-                         SDL_Color mod, SDL_BlendMode blend) {
+void SpriteStretch::BySdl(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip,
+                          SDL_Color mod, SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, flip);
+}
+
+bool SpriteStretch::Cut(SDL_Rect src, SDL_Rect& from, SDL_Rect& dst) const {
+    SDL_Rect partSrc, partDst;
+    CutAsSdlDoes(src, dst, OutputBounds(renderer_), partSrc, partDst);
+    from = {partSrc.x - src.x, partSrc.y - src.y, partSrc.w, partSrc.h};
+    dst = partDst;
+    // Rounded past the sprite's part, SDL reads beyond it.
+    return from.x >= 0 && from.y >= 0 && from.x + from.w <= src.w && from.y + from.h <= src.h;
+}
+
+void SpriteStretch::Draw(SDL_Texture* texture, SDL_Rect src, SDL_Rect from, SDL_Rect dst,
+                         SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend,
+                         BlendRounding rounding) {
     const SDL_Rect bounds = OutputBounds(renderer_);
     SDL_Rect shown;
-    if (src.w <= 0 || src.h <= 0 || !SDL_IntersectRect(&dst, &bounds, &shown)) return;
-    auto bySdl = [&] {
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
-        SDL_SetTextureAlphaMod(texture, mod.a);
-        SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, flip);
-    };
+    if (from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&dst, &bounds, &shown)) return;
     const SpritePixels::Pixels& part = PixelsOf({texture, src});
-    if (!part.first) return bySdl();
-    // A copy the clip cuts is sampled as SDL samples the part within the clip.
-    SDL_Rect from{0, 0, src.w, src.h};
-    BlendRounding rounding = RoundingOf(dst, flip, mod);
-    if (CutByClip(dst, flip)) {
-        SDL_Rect partSrc, partDst;
-        CutAsSdlDoes(src, dst, bounds, partSrc, partDst);
-        from = {partSrc.x - src.x, partSrc.y - src.y, partSrc.w, partSrc.h};
-        // Rounded past the sprite's part: SDL reads beyond it.
-        if (from.x < 0 || from.y < 0 || from.x + from.w > src.w || from.y + from.h > src.h)
-            return bySdl();
-        if (from.w <= 0 || from.h <= 0 || partDst.w <= 0 || partDst.h <= 0) return;
-        dst = partDst;
-        shown = partDst;
-        rounding = BlendRounding::Scaled;
-    }
+    if (!part.first) return BySdl(texture, src, dst, flip, mod, blend);
     // Only the part that shows is worked out, a band of rows at a time.
     const int bandRows = std::max(1, kStretchBandPixels / shown.w);
     if (pixels_.size() < size_t(bandRows) * size_t(shown.w))

@@ -25,10 +25,13 @@ class SpriteStretch {
     SpriteStretch(const SpriteStretch&) = delete;
     SpriteStretch& operator=(const SpriteStretch&) = delete;
 
-    // Draws src onto dst (unturned, scaled), tinted by mod; through SDL where the sprite's
-    // pixels cannot be had.
-    void Draw(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip,
-              SDL_Color mod, SDL_BlendMode blend);
+    // Draws `from` (a rect within src, relative to it) onto dst (unturned, scaled), tinted
+    // by mod, blended with rounding; through SDL where the sprite's pixels cannot be had.
+    void Draw(SDL_Texture* texture, SDL_Rect src, SDL_Rect from, SDL_Rect dst,
+              SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend, BlendRounding rounding);
+    // SDL's own copy of src onto dst.
+    void BySdl(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip,
+               SDL_Color mod, SDL_BlendMode blend);
     // Samples the rows and columns of area (within a copy of `from`, a rect of part's
     // pixels, stretched to size, flipped, tinted by mod): row(r) takes area's row r,
     // rows[r] its alpha.
@@ -46,6 +49,9 @@ class SpriteStretch {
     // copy within the output, unflipped, that the clip cuts): its sampling then follows
     // that part, not the whole copy, so a copy made whole cannot stand in.
     bool CutByClip(SDL_Rect dst, SDL_RendererFlip flip) const;
+    // The part of src (from, relative to it) and of dst that SDL stretches for a copy the
+    // clip cuts; false when SDL's rounding reaches past src (only SDL can draw it then).
+    bool Cut(SDL_Rect src, SDL_Rect& from, SDL_Rect& dst) const;
     // The pixels of a sprite's part, read back through the stretch's picture if need be.
     const SpritePixels::Pixels& PixelsOf(const SpritePixels::Part& part);
 
