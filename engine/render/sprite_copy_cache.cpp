@@ -79,15 +79,15 @@ size_t SpriteCopyCache::KeyHash::operator()(const Key& k) const {
 
 template <class Drop>
 void SpriteCopyCache::DropCopies(Drop&& drop) {
-    for (auto it = turned_.begin(); it != turned_.end();)
-        it = drop(*it) ? turned_.erase(it) : std::next(it);
+    for (auto it = copies_.begin(); it != copies_.end();)
+        it = drop(*it) ? copies_.erase(it) : std::next(it);
 }
 
 SpriteCopyCache::SpriteCopyCache(SDL_Renderer* renderer)
     : renderer_(renderer), sprites_(renderer), stretch_(renderer, sprites_), textures_(renderer) {}
 
 SpriteCopyCache::~SpriteCopyCache() {
-    for (auto& [key, turned] : turned_)
+    for (auto& [key, turned] : copies_)
         if (turned.texture) SDL_DestroyTexture(turned.texture);
 }
 
@@ -98,7 +98,7 @@ void SpriteCopyCache::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, do
     if (angle == 0)
         return CopyUnturned(texture, src, {int(dst.x), int(dst.y), int(dst.w), int(dst.h)}, flip,
                             mod, blend);
-    Turned& turned = Held({texture, src, int(dst.w), int(dst.h), angle, centre, flip, mod, {}});
+    Entry& turned = Held({texture, src, int(dst.w), int(dst.h), angle, centre, flip, mod, {}});
     // Turned ones not made go through SDL's own turning.
     if (!turned.texture) {
         SDL_SetTextureBlendMode(texture, blend);
@@ -124,7 +124,7 @@ void SpriteCopyCache::CopyUnturned(SDL_Texture* texture, SDL_Rect src, SDL_Rect 
     }
     if (from.w <= 0 || from.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     // The centre changes nothing (it moves with the camera for tiles).
-    Turned& copy = Held({texture, src, dst.w, dst.h, 0, {}, flip, mod, from});
+    Entry& copy = Held({texture, src, dst.w, dst.h, 0, {}, flip, mod, from});
     if (copy.pixels.Empty())
         return stretch_.Draw(texture, src, from, dst, flip, mod, blend, rounding);
     // The sprite's pixels stay read while a copy of it shows: the next zoom stretches them.
@@ -133,26 +133,26 @@ void SpriteCopyCache::CopyUnturned(SDL_Texture* texture, SDL_Rect src, SDL_Rect 
                    blend, rounding);
 }
 
-SpriteCopyCache::Turned& SpriteCopyCache::Held(const Key& key) {
-    Turned& turned = turned_[key];
-    if (turned.lastUsed != frame_) ++turned.frames;
-    turned.lastUsed = frame_;
-    const bool made = turned.texture || !turned.pixels.Empty();
+SpriteCopyCache::Entry& SpriteCopyCache::Held(const Key& key) {
+    Entry& copy = copies_[key];
+    if (copy.lastUsed != frame_) ++copy.frames;
+    copy.lastUsed = frame_;
+    const bool made = copy.texture || !copy.pixels.Empty();
     // Past a screen's worth of copies made in a frame, the rest wait for the next ones.
     const bool affordable =
         madePixels_ == 0 || madePixels_ + (long long)key.width * key.height <= kMakePixelsPerFrame;
-    if (made || !affordable) return turned;
-    if (key.angle == 0 && turned.frames >= kMakeAfterFrames) MakeUnturned(key, turned);
+    if (made || !affordable) return copy;
+    if (key.angle == 0 && copy.frames >= kMakeAfterFrames) MakeUnturned(key, copy);
     // Turned textures without alpha take another path in SDL; they are drawn as they come.
-    else if (key.angle != 0 && turned.frames >= kMakeTurnedAfterFrames && HasAlpha(key.texture))
-        Make(key, turned);
-    return turned;
+    else if (key.angle != 0 && copy.frames >= kMakeTurnedAfterFrames && HasAlpha(key.texture))
+        Make(key, copy);
+    return copy;
 }
 
 void SpriteCopyCache::DropOtherSizes(const Key& key) {
-    DropCopies([&](std::pair<const Key, Turned>& entry) {
+    DropCopies([&](std::pair<const Key, Entry>& entry) {
         const Key& k = entry.first;
-        const Turned& t = entry.second;
+        const Entry& t = entry.second;
         if ((!t.texture && t.pixels.Empty()) || t.lastUsed == frame_ ||
             (k.width == key.width && k.height == key.height))
             return false;
@@ -165,7 +165,7 @@ void SpriteCopyCache::DropOtherSizes(const Key& key) {
     });
 }
 
-void SpriteCopyCache::Make(const Key& key, Turned& turned) {
+void SpriteCopyCache::Make(const Key& key, Entry& turned) {
     SDL_Rect box = TurnedBox(key.width, key.height, key.angle, key.centre);
     if (box.w <= 0 || box.h <= 0) return;
     // SDL turns into ARGB8888; a target of that format holds its pixels unchanged.
@@ -199,7 +199,7 @@ void SpriteCopyCache::Make(const Key& key, Turned& turned) {
     madePixels_ += (long long)box.w * box.h;
 }
 
-void SpriteCopyCache::MakeUnturned(const Key& key, Turned& turned) {
+void SpriteCopyCache::MakeUnturned(const Key& key, Entry& copy) {
     const SpritePixels::Pixels& part = stretch_.PixelsOf({key.texture, key.src});
     if (!part.first || key.width <= 0 || key.height <= 0) return;
     DropOtherSizes(key);
@@ -209,20 +209,20 @@ void SpriteCopyCache::MakeUnturned(const Key& key, Turned& turned) {
     stretch_.Sample(
         part, key.from, {key.width, key.height}, key.flip, key.mod, {0, 0, key.width, key.height},
         [&made](int r) { return made.Row(r); }, rows.data());
-    turned.bands = BandsOf(rows);
-    turned.pixels = std::move(made);
-    turned.box = {0, 0, key.width, key.height};
+    copy.bands = BandsOf(rows);
+    copy.pixels = std::move(made);
+    copy.box = {0, 0, key.width, key.height};
     madePixels_ += (long long)key.width * key.height;
 }
 
-void SpriteCopyCache::GiveBack(Turned& turned) {
-    if (turned.texture) textures_.Give(std::exchange(turned.texture, nullptr));
-    if (!turned.pixels.Empty()) memory_.Give(turned.pixels);
+void SpriteCopyCache::GiveBack(Entry& copy) {
+    if (copy.texture) textures_.Give(std::exchange(copy.texture, nullptr));
+    if (!copy.pixels.Empty()) memory_.Give(copy.pixels);
 }
 
 void SpriteCopyCache::EndFrame() {
-    DropCopies([&](std::pair<const Key, Turned>& entry) {
-        const Turned& t = entry.second;
+    DropCopies([&](std::pair<const Key, Entry>& entry) {
+        const Entry& t = entry.second;
         // A copy drawn once waits one frame to be drawn again; a made one lasts longer.
         const bool made = t.texture || !t.pixels.Empty();
         if (frame_ - t.lastUsed <= (made ? kKeepCopyFrames : 0)) return false;
@@ -242,7 +242,7 @@ void SpriteCopyCache::KeepPixels(SDL_Texture* texture, SDL_Surface* pixels) {
 
 void SpriteCopyCache::Forget(SDL_Texture* texture) {
     sprites_.Forget(texture);
-    DropCopies([&](std::pair<const Key, Turned>& entry) {
+    DropCopies([&](std::pair<const Key, Entry>& entry) {
         if (entry.first.texture != texture) return false;
         GiveBack(entry.second);
         return true;

@@ -1,15 +1,14 @@
 #pragma once
 // Turned and scaled copies of sprites for SDL's software renderer, which scales and turns
 // a texture anew on every such copy, through slow per-pixel code. A copy (texture, part,
-// size in whole pixels, angle, centre, flip, tint) drawn in one frame and again in a later
-// one is made once into a texture of its own, then drawn from it with a plain unscaled
-// copy: the same pixels SDL's own copy gives (within a level or two of rounding where it
-// is tinted or faded, the tint being made into the copy, or blended unscaled), for a
-// fraction of the work. A change of zoom changes the size, so the copy is made anew once
-// the new size holds for a second frame. Copies not drawn for a while are dropped.
-// An unturned copy not made yet (the first sizes: every frame of a zoom or a popup's
-// opening) is stretched where it shows (SpriteStretch). Textures of copies no longer
-// drawn are kept for new ones (TexturePool).
+// size in whole pixels, angle, centre, flip, tint) drawn over a few frames in a row is made
+// once at its size, tint included, then drawn from it unscaled. A turned copy is made by
+// SDL into a texture of its own (TexturePool keeps those left behind) and drawn by SDL: the
+// same pixels as SDL's own. An unturned one is sampled here (SpriteStretch) into memory of
+// our own (CopyMemory) and blended with the rounding SDL's own copy would have had: the
+// same pixels again. Until it is made (every frame of a zoom or a popup's opening) it is
+// stretched where it shows. A change of zoom changes the size, so the copy is made anew
+// once the new size holds. Copies not drawn for a while are dropped.
 #include <SDL.h>
 
 #include <cstddef>
@@ -26,8 +25,8 @@ namespace vh {
 
 class SpriteCopyCache {
   public:
-    // Does not own the SDL renderer; it must outlive this object. Makes the screen-sized
-    // pictures it will need at the renderer's output size.
+    // Does not own the SDL renderer; it must outlive this object. Makes the pictures and
+    // memory it will need at the renderer's output size.
     explicit SpriteCopyCache(SDL_Renderer* renderer);
     ~SpriteCopyCache();
     SpriteCopyCache(const SpriteCopyCache&) = delete;
@@ -60,7 +59,8 @@ class SpriteCopyCache {
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    struct Turned {
+    // A copy drawn lately: made once it has held, or not yet.
+    struct Entry {
         SDL_Texture* texture = nullptr;  // a turned copy made, by SDL
         CopyMemory::Made pixels;         // an unturned copy made, here
         SDL_Rect box{};                  // where the turned copy lies, relative to the copy
@@ -72,11 +72,11 @@ class SpriteCopyCache {
     void CopyUnturned(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip,
                       SDL_Color mod, SDL_BlendMode blend);
     // Counts a frame for key's copy, and makes it once it has held long enough.
-    Turned& Held(const Key& key);
-    void Make(const Key& key, Turned& turned);
-    void MakeUnturned(const Key& key, Turned& turned);
+    Entry& Held(const Key& key);
+    void Make(const Key& key, Entry& turned);
+    void MakeUnturned(const Key& key, Entry& copy);
     // Hands a made copy's texture or memory back.
-    void GiveBack(Turned& turned);
+    void GiveBack(Entry& copy);
     // Drops the copies drop(entry) says to (after handing back what it must).
     template <class Drop>
     void DropCopies(Drop&& drop);
@@ -89,7 +89,7 @@ class SpriteCopyCache {
     SpriteStretch stretch_;
     TexturePool textures_;
     CopyMemory memory_;
-    std::unordered_map<Key, Turned, KeyHash> turned_;
+    std::unordered_map<Key, Entry, KeyHash> copies_;
     std::vector<Uint32> readBack_;  // a turned copy's pixels, for its bands
     long long madePixels_ = 0;      // of the copies made this frame
     unsigned long long frame_ = 1;
