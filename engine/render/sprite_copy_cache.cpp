@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/render/band_copy.hpp"
+#include "engine/render/output_bounds.hpp"
 
 namespace vh {
 namespace {
@@ -17,6 +18,10 @@ constexpr unsigned long long kKeepCopyFrames = 60;
 // made goes through SDL's own turning, dearer than a stretch.
 constexpr int kMakeAfterFrames = 3, kMakeTurnedAfterFrames = 2;
 constexpr long long kMakePixelsPerFrame = 1280LL * 720;
+// A copy larger than the output is made only where it shows, and this fraction of the
+// output's size beyond each side: making all of one costs more than a frame, and the zoom
+// after a throw creeps through sizes that each hold a few frames.
+constexpr int kWindowMargin = 8;
 
 // The box SDL's software renderer turns a width x height copy into, relative to the
 // copy's corner: around its turned pixel centres, as SDL's rotozoom sizing works it out.
@@ -48,6 +53,11 @@ bool HasAlpha(SDL_Texture* texture) {
     Uint32 format = 0;
     return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
            SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
+bool Contains(SDL_Rect outer, SDL_Rect inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 template <class T>
@@ -124,27 +134,50 @@ void SpriteCopyCache::CopyUnturned(SDL_Texture* texture, SDL_Rect src, SDL_Rect 
     }
     if (from.w <= 0 || from.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
     // The centre changes nothing (it moves with the camera for tiles).
-    Entry& copy = Held({texture, src, dst.w, dst.h, 0, {}, flip, mod, from});
-    if (copy.pixels.Empty())
-        return stretch_.Draw(texture, src, from, dst, flip, mod, blend, rounding);
+    const Key key{texture, src, dst.w, dst.h, 0, {}, flip, mod, from};
+    Entry& copy = Held(key);
+    // The part that shows, in the copy's own pixels.
+    SDL_Rect shown;
+    const SDL_Rect bounds = OutputBounds(renderer_);
+    if (!SDL_IntersectRect(&dst, &bounds, &shown)) return;
+    shown.x -= dst.x;
+    shown.y -= dst.y;
+    auto covered = [&] { return !copy.pixels.Empty() && Contains(copy.box, shown); };
+    if (!covered() && copy.frames >= kMakeAfterFrames && copy.madeIn != frame_) {
+        const SDL_Rect window = WindowOf(key, shown);
+        if (Affordable((long long)window.w * window.h)) MakeUnturned(key, copy, window);
+    }
+    if (!covered()) return stretch_.Draw(texture, src, from, dst, flip, mod, blend, rounding);
     // The sprite's pixels stay read while a copy of it shows: the next zoom stretches them.
     sprites_.Touch({texture, src});
-    stretch_.Paint([&copy](int r) -> const Uint32* { return copy.pixels.Row(r); }, copy.bands, dst,
-                   blend, rounding);
+    stretch_.Paint([&copy](int r) -> const Uint32* { return copy.pixels.Row(r); }, copy.bands,
+                   {dst.x + copy.box.x, dst.y + copy.box.y, copy.box.w, copy.box.h}, blend,
+                   rounding);
+}
+
+SDL_Rect SpriteCopyCache::WindowOf(const Key& key, SDL_Rect shown) const {
+    const SDL_Rect whole{0, 0, key.width, key.height}, area = OutputArea(renderer_);
+    if (key.width <= area.w && key.height <= area.h) return whole;
+    // Larger than the output: the part that shows and a margin for the camera to move in.
+    const int marginX = area.w / kWindowMargin, marginY = area.h / kWindowMargin;
+    SDL_Rect window{shown.x - marginX, shown.y - marginY, shown.w + 2 * marginX,
+                    shown.h + 2 * marginY};
+    SDL_IntersectRect(&window, &whole, &window);
+    return window;
+}
+
+bool SpriteCopyCache::Affordable(long long pixels) const {
+    // Past a screen's worth of copies made in a frame, the rest wait for the next ones.
+    return madePixels_ == 0 || madePixels_ + pixels <= kMakePixelsPerFrame;
 }
 
 SpriteCopyCache::Entry& SpriteCopyCache::Held(const Key& key) {
     Entry& copy = copies_[key];
     if (copy.lastUsed != frame_) ++copy.frames;
     copy.lastUsed = frame_;
-    const bool made = copy.texture || !copy.pixels.Empty();
-    // Past a screen's worth of copies made in a frame, the rest wait for the next ones.
-    const bool affordable =
-        madePixels_ == 0 || madePixels_ + (long long)key.width * key.height <= kMakePixelsPerFrame;
-    if (made || !affordable) return copy;
-    if (key.angle == 0 && copy.frames >= kMakeAfterFrames) MakeUnturned(key, copy);
     // Turned textures without alpha take another path in SDL; they are drawn as they come.
-    else if (key.angle != 0 && copy.frames >= kMakeTurnedAfterFrames && HasAlpha(key.texture))
+    if (key.angle != 0 && !copy.texture && copy.frames >= kMakeTurnedAfterFrames &&
+        Affordable((long long)key.width * key.height) && HasAlpha(key.texture))
         Make(key, copy);
     return copy;
 }
@@ -199,20 +232,23 @@ void SpriteCopyCache::Make(const Key& key, Entry& turned) {
     madePixels_ += (long long)box.w * box.h;
 }
 
-void SpriteCopyCache::MakeUnturned(const Key& key, Entry& copy) {
+void SpriteCopyCache::MakeUnturned(const Key& key, Entry& copy, SDL_Rect window) {
     const SpritePixels::Pixels& part = stretch_.PixelsOf({key.texture, key.src});
-    if (!part.first || key.width <= 0 || key.height <= 0) return;
+    if (!part.first || window.w <= 0 || window.h <= 0) return;
     DropOtherSizes(key);
-    CopyMemory::Made made = memory_.Take(key.width, key.height);
+    // A window moved off keeps its memory for the next.
+    if (!copy.pixels.Empty()) memory_.Give(copy.pixels);
+    CopyMemory::Made made = memory_.Take(window.w, window.h);
     if (made.Empty()) return;
-    std::vector<RowAlpha> rows(size_t(key.height));
+    std::vector<RowAlpha> rows(size_t(window.h));
     stretch_.Sample(
-        part, key.from, {key.width, key.height}, key.flip, key.mod, {0, 0, key.width, key.height},
+        part, key.from, {key.width, key.height}, key.flip, key.mod, window,
         [&made](int r) { return made.Row(r); }, rows.data());
     copy.bands = BandsOf(rows);
     copy.pixels = std::move(made);
-    copy.box = {0, 0, key.width, key.height};
-    madePixels_ += (long long)key.width * key.height;
+    copy.box = window;
+    copy.madeIn = frame_;
+    madePixels_ += (long long)window.w * window.h;
 }
 
 void SpriteCopyCache::GiveBack(Entry& copy) {

@@ -63,18 +63,25 @@ class SpriteCopyCache {
     struct Entry {
         SDL_Texture* texture = nullptr;  // a turned copy made, by SDL
         CopyMemory::Made pixels;         // an unturned copy made, here
-        SDL_Rect box{};                  // where the turned copy lies, relative to the copy
-        std::vector<RowBand> bands;      // top to bottom, covering the made copy
+        SDL_Rect box{};  // where the made picture lies, relative to the copy: a turned one's
+                         // box, an unturned one's window
+        unsigned long long madeIn = 0;  // frame
+        std::vector<RowBand> bands;     // top to bottom, covering the made copy
         unsigned long long lastUsed = 0;
         int frames = 0;  // in a row drawn at this size
     };
 
     void CopyUnturned(SDL_Texture* texture, SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip,
                       SDL_Color mod, SDL_BlendMode blend);
-    // Counts a frame for key's copy, and makes it once it has held long enough.
+    // Counts a frame for key's copy, and makes a turned one once it has held long enough.
     Entry& Held(const Key& key);
     void Make(const Key& key, Entry& turned);
-    void MakeUnturned(const Key& key, Entry& copy);
+    // Makes the window (in the copy's own pixels) of an unturned copy.
+    void MakeUnturned(const Key& key, Entry& copy, SDL_Rect window);
+    // The part of an unturned copy to make, for the part of it that shows.
+    SDL_Rect WindowOf(const Key& key, SDL_Rect shown) const;
+    // Whether a copy of that many pixels may still be made this frame.
+    bool Affordable(long long pixels) const;
     // Hands a made copy's texture or memory back.
     void GiveBack(Entry& copy);
     // Drops the copies drop(entry) says to (after handing back what it must).

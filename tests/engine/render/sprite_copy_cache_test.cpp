@@ -155,7 +155,8 @@ SDL_Surface* EveryAlphaPixels(int w, int h) {
 // Unturned copies, stretched in their first frames and made at their size later, come out
 // as SDL's own scaled copy to the last bit: its general blend rounding for copies within
 // the output or tinted, its per-pixel-alpha blit's for untinted ones reaching past the
-// output or flipped; clear rows skipped and opaque ones copied change nothing, nor a clip.
+// output or flipped; clear rows skipped and opaque ones copied change nothing, nor a clip,
+// nor making only the part of a large copy that shows as it moves.
 TEST(SpriteCopyCache, AnUnturnedCopyBlendsExactlyAsSdlsScaledCopy) {
     struct Case {
         const char* name;
@@ -164,6 +165,7 @@ TEST(SpriteCopyCache, AnUnturnedCopyBlendsExactlyAsSdlsScaledCopy) {
         SDL_Color mod;
         SDL_Rect clip;  // empty = none
         SDL_Rect src = {0, 0, 40, 24};
+        int pan = 0;  // pixels the copy moves right each frame
     };
     const SDL_Color plain{255, 255, 255, 255};
     const Case cases[] = {
@@ -186,6 +188,21 @@ TEST(SpriteCopyCache, AnUnturnedCopyBlendsExactlyAsSdlsScaledCopy) {
         {"clipped within", {20, 30, 97, 61}, SDL_FLIP_NONE, plain, {25, 41, 60, 23}},
         {"clipped, past the top", {10, -30, 120, 100}, SDL_FLIP_NONE, plain, {0, 0, 100, 50}},
         {"clipped, tinted", {20, 30, 97, 61}, SDL_FLIP_NONE, {90, 90, 250, 250}, {60, 0, 100, 160}},
+        // Larger than the output: made where it shows, again as it moves past its margin.
+        {"larger, panning left",
+         {-40, 10, 300, 120},
+         SDL_FLIP_NONE,
+         plain,
+         {},
+         {0, 0, 40, 24},
+         -13},
+        {"larger, tinted, panning right",
+         {-200, -30, 330, 210},
+         SDL_FLIP_NONE,
+         {250, 180, 90, 200},
+         {},
+         {0, 0, 40, 24},
+         17},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,23 +233,22 @@ TEST(SpriteCopyCache, AnUnturnedCopyBlendsExactlyAsSdlsScaledCopy) {
                                  kSize * 4);
             return out;
         };
-        start(direct, frame[0]);
         SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(a, c.mod.r, c.mod.g, c.mod.b);
         SDL_SetTextureAlphaMod(a, c.mod.a);
-        SDL_RenderCopyEx(direct.renderer(), a, &src, &c.dst, 0, nullptr, c.flip);
-        const std::vector<Uint32> want = read(direct);
         for (bool handedOver : {false, true}) {
             SCOPED_TRACE(handedOver ? "pixels handed over" : "pixels read back");
             SpriteCopyCache cache(cached.renderer());
             if (handedOver) cache.KeepPixels(b, EveryAlphaPixels(40, 24));
-            for (int frameNumber = 1; frameNumber <= 4; ++frameNumber) {
+            for (int frameNumber = 1; frameNumber <= 8; ++frameNumber) {
                 SCOPED_TRACE("frame " + std::to_string(frameNumber));
+                const SDL_Rect at{c.dst.x + c.pan * frameNumber, c.dst.y, c.dst.w, c.dst.h};
+                start(direct, frame[0]);
+                SDL_RenderCopyEx(direct.renderer(), a, &src, &at, 0, nullptr, c.flip);
                 start(cached, frame[1]);
-                const SDL_FRect dst{float(c.dst.x), float(c.dst.y), float(c.dst.w), float(c.dst.h)};
+                const SDL_FRect dst{float(at.x), float(at.y), float(at.w), float(at.h)};
                 cache.Copy(b, src, dst, 0, {}, c.flip, c.mod);
-                const std::vector<Uint32> got = read(cached);
-                EXPECT_EQ(LargestDifference(want, got), 0);
+                EXPECT_EQ(LargestDifference(read(direct), read(cached)), 0);
                 cache.EndFrame();
             }
         }
