@@ -142,9 +142,16 @@ void SpriteCopyCache::CopyUnturned(SDL_Texture* texture, SDL_Rect src, SDL_Rect 
     if (!SDL_IntersectRect(&dst, &bounds, &shown)) return;
     shown.x -= dst.x;
     shown.y -= dst.y;
+    // What showed this frame and the last: a copy drawn in several places (tiles) is made
+    // where it shows in all of them.
+    if (copy.seenIn != frame_) copy.seenBefore = std::exchange(copy.seen, shown);
+    SDL_UnionRect(&copy.seen, &shown, &copy.seen);
+    copy.seenIn = frame_;
     auto covered = [&] { return !copy.pixels.Empty() && Contains(copy.box, shown); };
     if (!covered() && copy.frames >= kMakeAfterFrames && copy.madeIn != frame_) {
-        const SDL_Rect window = WindowOf(key, shown);
+        SDL_Rect wanted = copy.seen;
+        if (!SDL_RectEmpty(&copy.seenBefore)) SDL_UnionRect(&wanted, &copy.seenBefore, &wanted);
+        const SDL_Rect window = WindowOf(key, wanted);
         if (Affordable((long long)window.w * window.h)) MakeUnturned(key, copy, window);
     }
     if (!covered()) return stretch_.Draw(texture, src, from, dst, flip, mod, blend, rounding);

@@ -66,6 +66,8 @@ class SpriteCopyCache {
         SDL_Rect box{};  // where the made picture lies, relative to the copy: a turned one's
                          // box, an unturned one's window
         unsigned long long madeIn = 0;  // frame
+        SDL_Rect seen{}, seenBefore{};  // what showed this frame and the one before
+        unsigned long long seenIn = 0;  // frame of seen
         std::vector<RowBand> bands;     // top to bottom, covering the made copy
         unsigned long long lastUsed = 0;
         int frames = 0;  // in a row drawn at this size
