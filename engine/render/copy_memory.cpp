@@ -34,7 +34,8 @@ CopyMemory::Made CopyMemory::Take(int width, int height) {
             made.chunks.push_back(std::move(free_.back().chunk));
             free_.pop_back();
         } else {
-            made.chunks.push_back(std::make_unique_for_overwrite<Uint32[]>(size_t(kChunkPixels)));
+            // Left as it comes: a copy writes its rows before it reads them.
+            made.chunks.emplace_back(new Uint32[size_t(kChunkPixels)]);
         }
     }
     return made;
