@@ -5,6 +5,9 @@
 // Counters: ratio (the frames' mean over the floor), worst_ratio (the slowest frame's, and
 // worst_frame its number), and the same for the frames run without drawing (undrawn_*):
 // what loading and the game's own work take, the part of a frame that is not drawing.
+// Shots marked "paced" wait out the rest of each 1/60 s as the game's frame loop does, so
+// what the renderer does ahead between frames (decoding pictures) has the time it has in
+// the game; only each frame's own work is timed.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -48,10 +52,11 @@ double FloorMicroseconds() {
 
 struct Shot {
     std::string name;
-    std::string scene;  // "" = from the start, no level
-    std::string input;  // JSON list of input events
-    int from;           // first frame timed
-    int to;             // last frame timed
+    std::string scene;   // "" = from the start, no level
+    std::string input;   // JSON list of input events
+    int from;            // first frame timed
+    int to;              // last frame timed
+    bool paced = false;  // frames start 1/60 s apart
 };
 
 const char* const kPause =
@@ -79,6 +84,11 @@ std::vector<Shot> Shots() {
         {"results of Level_1", "Level_1", std::string("[") + kWinningThrow + "]", 780, 800},
         {"session: launch to results", "Level_1", std::string("[") + kWinningThrow + "]", 1, 800},
     };
+    for (Shot paced : {shots[0], shots[1], shots.back()}) {
+        paced.name += ", paced";
+        paced.paced = true;
+        shots.push_back(paced);
+    }
     // The session's parts: loading, the menu and the transition into the level, its intro,
     // aiming with the tutorial, the throw and the hit, the level's end and the results.
     const std::pair<int, int> parts[] = {{1, 130},   {131, 300}, {301, 400},
@@ -118,6 +128,8 @@ Timing Play(const Shot& shot, bool drawn) {
         auto start = Clock::now();
         session.Step();
         double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        if (shot.paced && drawn)
+            std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         if (frame < shot.from) continue;
         t.mean += us;
         if (us > t.worst) t.worst = us, t.worstFrame = frame;

@@ -40,6 +40,16 @@ class Renderer : public WorldSystem {
     // image. Renderers without pixels may answer without calling make.
     virtual SpriteTexture KeyedTexture(const std::string& key,
                                        const std::function<PixelImage()>& make) = 0;
+    // Pictures wanted before they are first drawn: names() gives sprite names, the most
+    // urgent first. It is asked once per key (a scene's name: what it names is wanted
+    // once), and never by renderers that decode nothing.
+    virtual void Prefetch(const std::string& key,
+                          const std::function<std::vector<std::string>()>& names) {
+        (void)key, (void)names;
+    }
+    // After a frame's work (`spent` seconds of it so far): what is done ahead for the
+    // prefetched pictures, within the time a frame has to spare.
+    virtual void UseSpareTime(double spent) { (void)spent; }
     // Queues a draw for this frame.
     virtual void Submit(const DrawCommand& command) { list_.Add(command); }
     // Output size in pixels (the window, or the offscreen target).

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/background_task.hpp"
 #include "engine/render/sprite_files.hpp"
 
 namespace vh {
@@ -100,9 +101,73 @@ constexpr int kKeptPixelsFrom = 256 * 256;
 // their size: all but the smallest sprites.
 constexpr int kCachedScaledPixels = 32 * 32;
 
+// A sprite's pixels in the target's format and what Examine learnt of them, and its finer
+// copy's pixels; made on the decoder's thread, turned into textures on the renderer's.
+struct DecodedSprite : DecodedPicture {
+    ~DecodedSprite() override {
+        SDL_FreeSurface(pixels);
+        SDL_FreeSurface(detail);
+    }
+    SDL_Surface* pixels = nullptr;
+    int opaqueRowsBelow = 0;
+    std::optional<SDL_Color> solid;
+    SDL_Surface* detail = nullptr;
+    bool detailUnreadable = false;  // the finer copy's file is there but cannot be read
+};
+
+// The picture in the target's format (nullptr stays nullptr).
+SDL_Surface* InTargetFormat(SDL_Surface* pixels) {
+    if (!pixels || pixels->format->format == SdlRenderer::kTargetFormat) return pixels;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, SdlRenderer::kTargetFormat, 0);
+    SDL_FreeSurface(pixels);
+    return converted;
+}
+
+std::size_t Bytes(const SDL_Surface* s) {
+    return s ? std::size_t(s->pitch) * std::size_t(s->h) : 0;
+}
+
+// Everything of loading a sprite that does not touch the SDL_Renderer (any thread).
+std::unique_ptr<DecodedPicture> DecodeSprite(const std::string& name) {
+    SDL_Surface* pixels = InTargetFormat(IMG_Load(SpriteFile(name).string().c_str()));
+    if (!pixels) return nullptr;
+    auto sprite = std::make_unique<DecodedSprite>();
+    sprite->pixels = pixels;
+    Examine(pixels, sprite->opaqueRowsBelow, sprite->solid);
+    const std::filesystem::path finer = SpriteFile(name + kDetailSuffix);
+    std::error_code ignored;
+    if (std::filesystem::exists(finer, ignored)) {
+        sprite->detail = InTargetFormat(IMG_Load(finer.string().c_str()));
+        sprite->detailUnreadable = !sprite->detail;
+    }
+    sprite->bytes = Bytes(sprite->pixels) + Bytes(sprite->detail);
+    return sprite;
+}
+
+// Width times height from the PNG's header; 0 when it cannot be read.
+double SpritePixels(const std::string& name) {
+    SpriteTexture header;
+    return ReadPngHeader(SpriteFile(name), header) ? double(header.width) * header.height : 0;
+}
+
+// How the decoder runs here. SDL_image sets its PNG loader up on first use: done now,
+// before the decoder's thread could load a picture while this one does too.
+PictureDecoder::Mode DecodingMode() {
+    IMG_Init(IMG_INIT_PNG);
+    return kBackgroundThreads ? PictureDecoder::Mode::Threaded : PictureDecoder::Mode::InFrame;
+}
+
+// Decoded pictures waiting for their textures: a few full-screen backdrops' worth.
+constexpr std::size_t kMaxWaitingBytes = 32u << 20;
+// Of a frame's time, work ahead uses what is left of this, and starts only in the first half.
+constexpr double kFrameBudget = 0.008;
+// Textures made ahead in one frame (fresh memory costs about 1 ms per MB here).
+constexpr std::size_t kTextureBytesPerFrame = 2u << 20;
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), decoder_(DecodeSprite, DecodingMode(), kMaxWaitingBytes, SpritePixels) {
     for (auto [made, pixels] :
          {std::pair{&white_, WhitePixel()}, {&placeholder_, PlaceholderPixels()}}) {
         if (pixels) *made = MakeTexture(pixels);
@@ -154,22 +219,6 @@ SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* pixels) {
     return t;
 }
 
-void SdlRenderer::LoadDetail(const std::string& name, Texture& texture) {
-    const std::filesystem::path finer = SpriteFile(name + kDetailSuffix);
-    std::error_code ignored;
-    if (!std::filesystem::exists(finer, ignored)) return;
-    if (SDL_Surface* pixels = IMG_Load(finer.string().c_str())) {
-        texture.detail = MakeTexture(pixels);
-        SDL_FreeSurface(pixels);
-    }
-    if (texture.detail)
-        SDL_QueryTexture(texture.detail, nullptr, nullptr, &texture.detailWidth,
-                         &texture.detailHeight);
-    else
-        Log::Warning("Sprite \"" + name + "\": " + finer.string() +
-                     " cannot be read; the plain one is drawn enlarged");
-}
-
 int SdlRenderer::Store(Texture texture) {
     if (!freeIds_.empty()) {
         int id = freeIds_.back();
@@ -183,25 +232,56 @@ int SdlRenderer::Store(Texture texture) {
 
 SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-    SpriteTexture result;
-    SDL_Surface* pixels = IMG_Load(SpriteFile(name).string().c_str());
-    if (pixels && pixels->format->format != kTargetFormat) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, kTargetFormat, 0);
-        SDL_FreeSurface(pixels);
-        pixels = converted;
+    return Adopt(name, decoder_.Take(name));
+}
+
+void SdlRenderer::Prefetch(const std::string& key,
+                           const std::function<std::vector<std::string>()>& names) {
+    if (!prefetched_.insert(key).second) return;
+    std::vector<std::string> wanted = names();
+    std::erase_if(wanted, [this](const std::string& name) { return sprites_.contains(name); });
+    decoder_.Prefetch(wanted);
+}
+
+void SdlRenderer::UseSpareTime(double spent) {
+    if (spent >= kFrameBudget / 2) return;
+    decoder_.DecodeFor(kFrameBudget - spent);
+    std::size_t made = 0;
+    std::string name;
+    while (made < kTextureBytesPerFrame) {
+        std::unique_ptr<DecodedPicture> decoded = decoder_.TakeReady(name);
+        if (!decoded) break;
+        made += decoded->bytes;
+        if (!sprites_.contains(name)) Adopt(name, std::move(decoded));
     }
-    SDL_Texture* t = pixels ? MakeTexture(pixels) : nullptr;
+}
+
+SpriteTexture SdlRenderer::Adopt(const std::string& name, std::unique_ptr<DecodedPicture> decoded) {
+    auto* sprite = static_cast<DecodedSprite*>(decoded.get());
+    SpriteTexture result;
+    SDL_Texture* t = sprite ? MakeTexture(sprite->pixels) : nullptr;
     if (t) {
-        result.width = pixels->w;
-        result.height = pixels->h;
+        result.width = sprite->pixels->w;
+        result.height = sprite->pixels->h;
         Texture texture{t, result.width, result.height};
-        Examine(pixels, texture.opaqueRowsBelow, texture.solid);
+        texture.opaqueRowsBelow = sprite->opaqueRowsBelow;
+        texture.solid = sprite->solid;
         texture.opaque = texture.opaqueRowsBelow == texture.height;
-        LoadDetail(name, texture);
+        if (sprite->detail) texture.detail = MakeTexture(sprite->detail);
+        if (texture.detail)
+            SDL_QueryTexture(texture.detail, nullptr, nullptr, &texture.detailWidth,
+                             &texture.detailHeight);
+        else if (sprite->detail || sprite->detailUnreadable)
+            Log::Warning("Sprite \"" + name + "\": " + SpriteFile(name + kDetailSuffix).string() +
+                         " cannot be read; the plain one is drawn enlarged");
         result.id = Store(texture);
         result.found = true;
         result.opaque = texture.opaque;
         result.opaqueRowsBelow = texture.opaqueRowsBelow;
+        // Large sprites keep their pixels for the software renderer's stretches, read here
+        // while loading rather than back from SDL in the frame they are first drawn.
+        if (copies_ && result.width * result.height >= kKeptPixelsFrom)
+            copies_->KeepPixels(t, std::exchange(sprite->pixels, nullptr));
     } else {
         ReportMissingSprite(name);
         result.width = result.height = kPlaceholderSize;
@@ -210,12 +290,6 @@ SpriteTexture SdlRenderer::FindSprite(const std::string& name) {
         result.id =
             Store({placeholder_, kPlaceholderSize, kPlaceholderSize, true, true, kPlaceholderSize});
     }
-    // Large sprites keep their pixels for the software renderer's stretches, read here
-    // while loading rather than back from SDL in the frame they are first drawn.
-    if (t && copies_ && pixels->w * pixels->h >= kKeptPixelsFrom)
-        copies_->KeepPixels(t, pixels);
-    else
-        SDL_FreeSurface(pixels);
     sprites_.emplace(name, result);
     return result;
 }

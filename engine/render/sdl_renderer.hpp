@@ -4,6 +4,9 @@
 // software renderer, turned and scaled copies are drawn from copies made at their size
 // (SpriteCopyCache), single-colour quads are filled instead of copied, and see-through
 // fills blended over the frame's own pixels (TranslucentFill).
+// Sprites are decoded ahead of their first draw when they are prefetched (PictureDecoder:
+// on a thread of its own, or between frames where there are no threads) and their textures
+// made a few a frame, so no frame pays for all of them.
 // A sprite may come with a finer copy, sprites/<name>@4x.png: it keeps the size of the plain
 // one and is drawn instead wherever the sprite is shown enlarged (shop icons, menu art).
 #include <SDL.h>
@@ -11,8 +14,10 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/render/picture_decoder.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_copy_cache.hpp"
 #include "engine/render/translucent_fill.hpp"
@@ -33,6 +38,9 @@ class SdlRenderer : public Renderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     SpriteTexture FindSprite(const std::string& name) override;
+    void Prefetch(const std::string& key,
+                  const std::function<std::vector<std::string>()>& names) override;
+    void UseSpareTime(double spent) override;
     SpriteTexture KeyedTexture(const std::string& key,
                                const std::function<PixelImage()>& make) override;
     int Width() const override;
@@ -67,8 +75,8 @@ class SdlRenderer : public Renderer {
     void Destroy(Texture& texture);
     // A texture of the pixels in the target's format; nullptr (logged) when SDL refuses.
     SDL_Texture* MakeTexture(SDL_Surface* pixels);
-    // Adds the finer copy of sprite `name` to `texture`, when the sprite has one.
-    void LoadDetail(const std::string& name, Texture& texture);
+    // The texture of a decoded sprite (or the placeholder for none), kept under name.
+    SpriteTexture Adopt(const std::string& name, std::unique_ptr<DecodedPicture> decoded);
     void Put(const DrawItem& item);
     void Fill(SDL_Rect rect, SDL_Color colour);
     void CopyQuad(const Texture& tex, SDL_Rect src, SDL_FRect dst, double angle, SDL_FPoint centre,
@@ -80,6 +88,7 @@ class SdlRenderer : public Renderer {
     std::vector<Texture> textures_;
     std::vector<int> freeIds_;
     std::unordered_map<std::string, SpriteTexture> sprites_;
+    std::unordered_set<std::string> prefetched_;  // keys
     struct Keyed {
         SpriteTexture texture;
         unsigned long long lastUsed = 0;
@@ -92,6 +101,7 @@ class SdlRenderer : public Renderer {
     std::optional<SpriteCopyCache> copies_;  // software renderers only
     std::optional<TranslucentFill> fills_;   // software renderers only
     int frameWidth_ = 0, frameHeight_ = 0;   // of the frame being drawn
+    PictureDecoder decoder_;                 // last: its worker stops first
 };
 
 }  // namespace vh

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -300,6 +301,7 @@ void GameSession::Step(float realDelta) {
 }
 
 void GameSession::Advance(float delta, bool present) {
+    const auto start = std::chrono::steady_clock::now();
     ++frame_;
     if (playback_) delta = playback_->FrameTime(delta);
     script_.Apply(frame_, *world_);
@@ -308,7 +310,11 @@ void GameSession::Advance(float delta, bool present) {
     world_->Frame(delta);
     prefs_->Commit();  // what this frame set survives the game being killed from now on
     WebPage::EndOfFrame();
-    if (present) frontEnd_->Present(*world_);
+    if (present) {
+        frontEnd_->Present(*world_);
+        frontEnd_->renderer().UseSpareTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
     if (recorder_) recorder_->FrameEnded();
     if (report) WriteBugReport();
     ChangeSceneWhenMenuReady();

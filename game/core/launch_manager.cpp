@@ -3,10 +3,20 @@
 #include "engine/platform/application.hpp"
 #include "engine/storage/preferences.hpp"
 #include "game/core/scene_loading_manager.hpp"
+#include "game/menus/main_menu_manager.hpp"
 
 namespace vh {
 
+namespace {
+const std::string kMenuScene = "MainMenu";
+const std::string kLaunchScene = "LaunchScene";
+}  // namespace
+
 void LaunchManager::Start() {
+    // The menu's pictures decode while the launch and the loading screen play; the menu
+    // also shows this scene's lasting objects (the level buttons).
+    SceneLoadingManager::PrefetchPictures(kMenuScene, "shop", MainMenuManager::ShopSprites);
+    SceneLoadingManager::PrefetchPictures(kLaunchScene);
     StartCoroutine(Launch());
 }
 
@@ -19,7 +29,7 @@ Co LaunchManager::Launch() {
     co_await EndOfFrame();
     SetSettings();
     co_await EndOfFrame();
-    SceneLoadingManager::LoadScene("MainMenu");
+    SceneLoadingManager::LoadScene(kMenuScene);
 }
 
 void LaunchManager::SetSettings() {

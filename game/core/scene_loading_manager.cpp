@@ -2,6 +2,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/scene_sprites.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/serial/reflect.hpp"
 #include "game/core/game_manager.hpp"
@@ -15,6 +17,17 @@ ProcessWide<bool> SceneLoadingManager::changingScene{false};
 
 namespace {
 const std::string kMainMenu = "MainMenu";
+const std::string kLoadingScene = "LoadingScene";
+}  // namespace
+
+void SceneLoadingManager::PrefetchPictures(const std::string& name, const std::string& moreKey,
+                                           const std::function<std::vector<std::string>()>& more) {
+    Renderer* renderer = World::Current().GetSystem<Renderer>();
+    if (!renderer) return;
+    for (const std::string& scene : {kLoadingScene, name})
+        renderer->Prefetch(scene,
+                           [&scene] { return SceneSpriteNames(SceneLibrary::Current(), scene); });
+    if (more) renderer->Prefetch(moreKey, more);
 }
 
 void SceneLoadingManager::LoadScene(const std::string& name) {
@@ -25,8 +38,9 @@ void SceneLoadingManager::LoadScene(const std::string& name) {
                      (here ? "\"" + here->name() + "\"" : std::string("no scene")));
         return;
     }
+    PrefetchPictures(name);
     Application::backgroundLoadingPriority = LoadingPriority::High;
-    world.scenes().LoadScene("LoadingScene", LoadMode::Single);
+    world.scenes().LoadScene(kLoadingScene, LoadMode::Single);
     newSceneName = name;
     changingScene = true;
     world.time.timeScale = 1;
@@ -59,7 +73,7 @@ Co SceneLoadingManager::LoadAsync(std::string sceneName) {
     }
     co_await WaitUntil([] { return *loaded; });
     world().scenes().SetActiveScene(sceneName);
-    world().scenes().UnloadSceneAsync("LoadingScene");
+    world().scenes().UnloadSceneAsync(kLoadingScene);
     loaded = false;
     changingScene = false;
 }

@@ -6,8 +6,12 @@
 // A scene that is not in the build is never asked for: the game stays where it is. A
 // scene that fails to load (missing or broken file) sends the game back to the main menu;
 // when the main menu itself fails, the game quits with exit code 1.
+// The pictures of the loading scene and of the scene asked for are handed to the renderer
+// to decode ahead as soon as the change is asked for, or earlier (PrefetchPictures).
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/process_wide.hpp"
 #include "engine/scene/component.hpp"
@@ -30,6 +34,11 @@ class SceneLoadingManager : public Behaviour {
     Ref<LoadingBar> progressBar;  // the loading screen's bar, if it has one
 
     static void LoadScene(const std::string& name);
+    // Asks the renderer to decode the pictures of the loading scene, of scene `name` and
+    // those more() names (once per moreKey) before they are drawn: a scene that comes
+    // next, known ahead.
+    static void PrefetchPictures(const std::string& name, const std::string& moreKey = "",
+                                 const std::function<std::vector<std::string>()>& more = nullptr);
 
     void Start() override;
     void Update() override;

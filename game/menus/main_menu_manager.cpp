@@ -238,6 +238,14 @@ SpriteRef MainMenuManager::GetStatIcon(const std::string& category) {
     return {};
 }
 
+std::vector<std::string> MainMenuManager::ShopSprites() {
+    std::vector<std::string> names;
+    for (const char* category : {"1", "2", "3"}) names.push_back(GetStatIcon(category).assetName);
+    if (ItemsManager* items = Items())
+        for (const ItemInfo& item : items->items) names.push_back(item.sprite.assetName);
+    return names;
+}
+
 std::string MainMenuManager::GetInfoTextForItem(const std::string& category) {
     if (category == "1") return "statDamage";
     if (category == "2") return "statPenetration";

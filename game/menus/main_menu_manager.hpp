@@ -62,6 +62,9 @@ class MainMenuManager : public Behaviour {
     static std::string GetInfoTextForItem(const std::string& category);
     // The icon of the category's stat on its cells' info button.
     static SpriteRef GetStatIcon(const std::string& category);
+    // The pictures the shop puts on its cells from code (the parts, the stat icons), for
+    // decoding before the menu first draws them.
+    static std::vector<std::string> ShopSprites();
 
     // The video offer shows whenever a video is ready, with an amount drawn each time it
     // appears; the rate button always.

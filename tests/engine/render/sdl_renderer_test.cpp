@@ -129,6 +129,33 @@ TEST_F(SdlRendererTest, MissingSpriteShowsACheckerAndLogsOnce) {
     EXPECT_TRUE(t.LogContains("sprites/no_such_sprite.png"));
 }
 
+TEST_F(SdlRendererTest, PrefetchedSpritesDrawAsTheirFirstFindWouldAndABrokenOneLogsWhenFirstDrawn) {
+    std::ofstream(folder / "sprites" / "broken.png") << "not a picture";
+    renderer->Prefetch("scene", [] { return std::vector<std::string>{"blue", "broken", "red"}; });
+    renderer->Prefetch("scene", [] {
+        ADD_FAILURE() << "a key's names are asked for once";
+        return std::vector<std::string>{};
+    });
+    // Frames with time to spare: textures of what is decoded are made between them.
+    for (int i = 0; i < 3; ++i) renderer->UseSpareTime(0);
+    const size_t before = Log::Lines().size();
+    const SpriteTexture red = renderer->FindSprite("red");
+    EXPECT_TRUE(red.found);
+    EXPECT_EQ(red.width, 100);
+    EXPECT_TRUE(red.opaque);
+    EXPECT_EQ(Log::Lines().size(), before) << "nothing reported before the broken one is drawn";
+    Sprite("blue", {0, 0, 0});
+    Sprite("broken", {1, 0, 0});
+    renderer->RenderWorld(t.world);
+    renderer->RenderWorld(t.world);
+    EXPECT_TRUE(target.PixelIs(200, 150, 0, 0, 255));
+    EXPECT_TRUE(target.PixelIs(270, 120, 255, 0, 255)) << "the broken one's checker";
+    int lines = 0;
+    for (const auto& l : Log::Lines())
+        if (l.text.find("Missing sprite \"broken\"") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(SdlRendererTest, TiledSpriteRepeatsOverItsSize) {
     SpriteRenderer* ground = Sprite("red", {0, -1, 0});
     ground->drawMode = SpriteDrawMode::Tiled;
