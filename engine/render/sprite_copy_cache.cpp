@@ -240,7 +240,7 @@ void SpriteCopyCache::Make(const Key& key, Entry& turned) {
 }
 
 void SpriteCopyCache::MakeUnturned(const Key& key, Entry& copy, SDL_Rect window) {
-    const SpritePixels::Pixels& part = stretch_.PixelsOf({key.texture, key.src});
+    const PartPixels::Pixels& part = stretch_.PixelsOf({key.texture, key.src});
     if (!part.first || window.w <= 0 || window.h <= 0) return;
     DropOtherSizes(key);
     // A window moved off keeps its memory for the next.

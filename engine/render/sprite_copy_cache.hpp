@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/render/copy_memory.hpp"
+#include "engine/render/part_pixels.hpp"
 #include "engine/render/row_bands.hpp"
-#include "engine/render/sprite_pixels.hpp"
 #include "engine/render/sprite_stretch.hpp"
 #include "engine/render/texture_pool.hpp"
 
@@ -94,7 +94,7 @@ class SpriteCopyCache {
     void DropOtherSizes(const Key& key);
 
     SDL_Renderer* renderer_;
-    SpritePixels sprites_;
+    PartPixels sprites_;
     SpriteStretch stretch_;
     TexturePool textures_;
     CopyMemory memory_;

@@ -42,7 +42,7 @@ bool Plain(SDL_Color mod) {
 
 }  // namespace
 
-SpriteStretch::SpriteStretch(SDL_Renderer* renderer, SpritePixels& pixels)
+SpriteStretch::SpriteStretch(SDL_Renderer* renderer, PartPixels& pixels)
     : renderer_(renderer), sprites_(pixels), painter_(renderer) {
     // Made as the game starts, not in the first frame that needs it: new texture memory
     // costs more to touch than to draw.
@@ -54,7 +54,7 @@ SpriteStretch::~SpriteStretch() {
     if (stretched_) SDL_DestroyTexture(stretched_);
 }
 
-const SpritePixels::Pixels& SpriteStretch::PixelsOf(const SpritePixels::Part& part) {
+const PartPixels::Pixels& SpriteStretch::PixelsOf(const PartPixels::Part& part) {
     Grow(1, 1);
     return sprites_.Of(part, stretched_, stretchedWidth_, stretchedHeight_);
 }
@@ -75,7 +75,7 @@ bool SpriteStretch::CutByClip(SDL_Rect dst, SDL_RendererFlip flip) const {
            !SDL_RectEquals(&inside, &dst);
 }
 
-void SpriteStretch::Sample(const SpritePixels::Pixels& part, SDL_Rect from, SDL_Point size,
+void SpriteStretch::Sample(const PartPixels::Pixels& part, SDL_Rect from, SDL_Point size,
                            SDL_RendererFlip flip, SDL_Color mod, SDL_Rect area,
                            const std::function<Uint32*(int)>& row, RowAlpha* rows) {
     // SDL's nearest stretch of the whole copy: steps of 16.16 fixed point starting half a
@@ -134,7 +134,7 @@ void SpriteStretch::Draw(SDL_Texture* texture, SDL_Rect src, SDL_Rect from, SDL_
     const SDL_Rect bounds = OutputBounds(renderer_);
     SDL_Rect shown;
     if (from.w <= 0 || from.h <= 0 || !SDL_IntersectRect(&dst, &bounds, &shown)) return;
-    const SpritePixels::Pixels& part = PixelsOf({texture, src});
+    const PartPixels::Pixels& part = PixelsOf({texture, src});
     if (!part.first) return BySdl(texture, src, dst, flip, mod, blend);
     // Only the part that shows is worked out, a band of rows at a time.
     const int bandRows = std::max(1, kStretchBandPixels / shown.w);

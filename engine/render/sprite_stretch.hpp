@@ -1,6 +1,6 @@
 #pragma once
 // Unturned scaled copies worked out by the software renderer itself: the sprite's pixels
-// (SpritePixels) sampled as SDL's nearest stretch of the whole copy samples them, tinted
+// (PartPixels) sampled as SDL's nearest stretch of the whole copy samples them, tinted
 // and faded as SDL tints them, then drawn (RowPainter) with the rounding of SDL's own
 // blend for that copy. Each frame of a zoom stretches only the part that shows; a copy
 // made at its size is sampled whole. SDL's blitters for a blended scaled copy work each
@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/part_pixels.hpp"
 #include "engine/render/pixel_blend.hpp"
 #include "engine/render/row_painter.hpp"
-#include "engine/render/sprite_pixels.hpp"
 
 namespace vh {
 
@@ -20,7 +20,7 @@ class SpriteStretch {
   public:
     // Does not own the SDL renderer or the pixels; both must outlive this object. Makes its
     // picture at the renderer's output size.
-    SpriteStretch(SDL_Renderer* renderer, SpritePixels& pixels);
+    SpriteStretch(SDL_Renderer* renderer, PartPixels& pixels);
     ~SpriteStretch();
     SpriteStretch(const SpriteStretch&) = delete;
     SpriteStretch& operator=(const SpriteStretch&) = delete;
@@ -35,7 +35,7 @@ class SpriteStretch {
     // Samples the rows and columns of area (within a copy of `from`, a rect of part's
     // pixels, stretched to size, flipped, tinted by mod): row(r) takes area's row r,
     // rows[r] its alpha.
-    void Sample(const SpritePixels::Pixels& part, SDL_Rect from, SDL_Point size,
+    void Sample(const PartPixels::Pixels& part, SDL_Rect from, SDL_Point size,
                 SDL_RendererFlip flip, SDL_Color mod, SDL_Rect area,
                 const std::function<Uint32*(int)>& row, RowAlpha* rows);
     // Draws rows made here onto the frame (RowPainter::Paint).
@@ -53,14 +53,14 @@ class SpriteStretch {
     // clip cuts; false when SDL's rounding reaches past src (only SDL can draw it then).
     bool Cut(SDL_Rect src, SDL_Rect& from, SDL_Rect& dst) const;
     // The pixels of a sprite's part, read back through the stretch's picture if need be.
-    const SpritePixels::Pixels& PixelsOf(const SpritePixels::Part& part);
+    const PartPixels::Pixels& PixelsOf(const PartPixels::Part& part);
 
   private:
     // The stretch's picture, at least width x height; false if SDL cannot make it.
     bool Grow(int width, int height);
 
     SDL_Renderer* renderer_;
-    SpritePixels& sprites_;
+    PartPixels& sprites_;
     RowPainter painter_;
     SDL_Texture* stretched_ = nullptr;  // grown as needed
     int stretchedWidth_ = 0, stretchedHeight_ = 0;

@@ -47,7 +47,7 @@ int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b
 }
 
 // A sprite with soft edges: every colour and alpha changes across it.
-SDL_Surface* SpritePixels(int w, int h) {
+SDL_Surface* SoftEdgedPixels(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -59,7 +59,7 @@ SDL_Surface* SpritePixels(int w, int h) {
 }
 
 SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
-    SDL_Surface* s = SpritePixels(w, h);
+    SDL_Surface* s = SoftEdgedPixels(w, h);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
     return t;
@@ -118,7 +118,7 @@ TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
         for (bool handedOver : {false, true}) {
             SCOPED_TRACE(handedOver ? "pixels handed over" : "pixels read back");
             SpriteCopyCache cache(cached.renderer());
-            if (handedOver) cache.KeepPixels(b, SpritePixels(40, 24));
+            if (handedOver) cache.KeepPixels(b, SoftEdgedPixels(40, 24));
             for (int frame = 1; frame <= 4; ++frame) {
                 SCOPED_TRACE("frame " + std::to_string(frame));
                 Clear(cached);

@@ -13,7 +13,7 @@
 
 namespace vh {
 
-class SpritePixels {
+class PartPixels {
   public:
     struct Part {
         SDL_Texture* texture;
@@ -29,10 +29,10 @@ class SpritePixels {
     };
 
     // Does not own the SDL renderer; it must outlive this object.
-    explicit SpritePixels(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~SpritePixels();
-    SpritePixels(const SpritePixels&) = delete;
-    SpritePixels& operator=(const SpritePixels&) = delete;
+    explicit PartPixels(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~PartPixels();
+    PartPixels(const PartPixels&) = delete;
+    PartPixels& operator=(const PartPixels&) = delete;
 
     // The part's pixels, read back through `through` (a target texture of
     // throughWidth x throughHeight, a piece at a time) if they are not kept.

@@ -1,4 +1,4 @@
-#include "engine/render/sprite_pixels.hpp"
+#include "engine/render/part_pixels.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -10,24 +10,24 @@ constexpr unsigned long long kKeepPartFrames = 60;
 
 }  // namespace
 
-bool SpritePixels::Part::operator==(const Part& o) const {
+bool PartPixels::Part::operator==(const Part& o) const {
     return texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
            src.h == o.src.h;
 }
 
-size_t SpritePixels::PartHash::operator()(const Part& p) const {
+size_t PartPixels::PartHash::operator()(const Part& p) const {
     size_t h = std::hash<const void*>()(p.texture);
     for (int v : {p.src.x, p.src.y, p.src.w, p.src.h})
         h ^= size_t(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
 }
 
-SpritePixels::~SpritePixels() {
+PartPixels::~PartPixels() {
     for (auto& kept : kept_) SDL_FreeSurface(kept.second);
 }
 
-const SpritePixels::Pixels& SpritePixels::Of(const Part& part, SDL_Texture* through,
-                                             int throughWidth, int throughHeight) {
+const PartPixels::Pixels& PartPixels::Of(const Part& part, SDL_Texture* through, int throughWidth,
+                                         int throughHeight) {
     auto [it, added] = parts_.try_emplace(part);
     Pixels& read = it->second;
     read.lastUsed = frame_;
@@ -83,11 +83,11 @@ const SpritePixels::Pixels& SpritePixels::Of(const Part& part, SDL_Texture* thro
     return read;
 }
 
-void SpritePixels::Touch(const Part& part) {
+void PartPixels::Touch(const Part& part) {
     if (auto it = parts_.find(part); it != parts_.end()) it->second.lastUsed = frame_;
 }
 
-void SpritePixels::Keep(SDL_Texture* texture, SDL_Surface* pixels) {
+void PartPixels::Keep(SDL_Texture* texture, SDL_Surface* pixels) {
     if (pixels->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(pixels)) {
         SDL_FreeSurface(pixels);
         return;
@@ -98,7 +98,7 @@ void SpritePixels::Keep(SDL_Texture* texture, SDL_Surface* pixels) {
     }
 }
 
-void SpritePixels::Forget(SDL_Texture* texture) {
+void PartPixels::Forget(SDL_Texture* texture) {
     if (auto kept = kept_.find(texture); kept != kept_.end()) {
         SDL_FreeSurface(kept->second);
         kept_.erase(kept);
@@ -106,7 +106,7 @@ void SpritePixels::Forget(SDL_Texture* texture) {
     std::erase_if(parts_, [&](auto& entry) { return entry.first.texture == texture; });
 }
 
-void SpritePixels::EndFrame() {
+void PartPixels::EndFrame() {
     std::erase_if(parts_,
                   [&](auto& entry) { return frame_ - entry.second.lastUsed > kKeepPartFrames; });
     ++frame_;
