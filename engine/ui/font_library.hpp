@@ -1,5 +1,6 @@
 #pragma once
-// Fonts of the interface from <assets>/fonts/, opened once per file, size and outline.
+// Fonts of the interface from <assets>/fonts/, opened once per file, size and outline (the
+// file read once).
 // "" is the main font; text with characters the chosen font lacks (CJK in the main
 // font) is set in the CJK font instead. A missing font file logs once and falls back
 // to the main font.
@@ -32,6 +33,7 @@ class FontLibrary {
     TTF_Font* Open(const std::string& file, int pixelSize, int outline);
 
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::map<std::string, std::string> files_;  // bytes of the files open, for their fonts
     std::set<std::string> reported_;
     bool ready_ = false;
 };
