@@ -27,6 +27,8 @@ void FontLibrary::Clear() {
         if (font) TTF_CloseFont(font);
     fonts_.clear();
     files_.clear();
+    widths_.clear();
+    widthCount_ = 0;
 }
 
 TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize, int outline) {
@@ -61,6 +63,22 @@ TTF_Font* FontLibrary::Get(const std::string& file, int pixelSize, int outline) 
     if (!font && name != kMainFont) font = Get(kMainFont, pixelSize, outline);
     fonts_[key] = font;
     return font;
+}
+
+int FontLibrary::Width(TTF_Font* font, const std::string& text) {
+    // Labels whose text changes (timers, scores) would pile up widths without end.
+    constexpr std::size_t kMaxWidths = 1 << 14;
+    std::unordered_map<std::string, int>& known = widths_[font];
+    if (auto it = known.find(text); it != known.end()) return it->second;
+    if (widthCount_ >= kMaxWidths) {
+        for (auto& [f, widths] : widths_) widths.clear();
+        widthCount_ = 0;
+    }
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+    known.emplace(text, w);
+    ++widthCount_;
+    return w;
 }
 
 std::string FontLibrary::FileFor(const std::string& file, const std::string& text) {

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 namespace vh {
 
@@ -25,6 +26,9 @@ class FontLibrary {
     std::string FileFor(const std::string& file, const std::string& text);
     // nullptr when neither the file nor the main font can be opened.
     TTF_Font* Get(const std::string& file, int pixelSize, int outline = 0);
+    // TTF_SizeUTF8's width of text in font (one of these), remembered: labels are laid
+    // out again every frame, and each measure shapes the text anew.
+    int Width(TTF_Font* font, const std::string& text);
     // Closes every font (the assets folder changed).
     void Clear();
 
@@ -34,6 +38,8 @@ class FontLibrary {
 
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::map<std::string, std::string> files_;  // bytes of the files open, for their fonts
+    std::unordered_map<TTF_Font*, std::unordered_map<std::string, int>> widths_;
+    std::size_t widthCount_ = 0;
     std::set<std::string> reported_;
     bool ready_ = false;
 };

@@ -24,9 +24,7 @@ struct Spacing {
 };
 
 float LineWidth(TTF_Font* font, std::string_view line, Spacing spacing) {
-    int w = 0, h = 0;
-    std::string s(line);
-    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    const int w = line.empty() ? 0 : FontLibrary::Shared().Width(font, std::string(line));
     if (spacing.None()) return float(w);
     size_t points = Utf8Split(line).size();
     size_t spaces = size_t(std::count(line.begin(), line.end(), ' '));

@@ -8,7 +8,8 @@
 namespace vh::test {
 namespace {
 
-// The fonts open from the file's bytes in memory and measure as the file opened by name does.
+// The fonts open from the file's bytes in memory and measure as the file opened by name does;
+// remembered widths are those of their own font and text.
 TEST(FontLibrary, FontsMeasureAsTheFileItselfDoes) {
     TestWorld t(VORNHOLD_ASSETS_DIR);
     FontLibrary& fonts = FontLibrary::Shared();  // starts SDL_ttf
@@ -25,6 +26,8 @@ TEST(FontLibrary, FontsMeasureAsTheFileItselfDoes) {
                 TTF_SizeUTF8(shared, text, &sharedW, &sharedH);
                 EXPECT_EQ(sharedW, ownW) << file << " " << size << " " << text;
                 EXPECT_EQ(sharedH, ownH) << file << " " << size << " " << text;
+                for (int again = 0; again < 2; ++again)
+                    EXPECT_EQ(fonts.Width(shared, text), ownW) << file << " " << size << " " << text;
             }
             EXPECT_EQ(TTF_FontLineSkip(shared), TTF_FontLineSkip(own)) << file;
             TTF_CloseFont(own);
