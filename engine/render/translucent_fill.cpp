@@ -10,9 +10,6 @@ inline Uint16 Div255(Uint16 x) {
     return Uint16(Uint16(x + 1 + Uint16(x >> 8)) >> 8);
 }
 
-// Pixels blended at a time: well within the cache.
-constexpr int kFillBandPixels = 16 * 1024;
-
 }  // namespace
 
 void TranslucentFill::Fill(SDL_Rect rect, SDL_Color colour, int width, int height) {
@@ -23,10 +20,7 @@ void TranslucentFill::Fill(SDL_Rect rect, SDL_Color colour, int width, int heigh
         if (!SDL_IntersectRect(&part, &clip, &part)) return;
     }
     if (!SDL_IntersectRect(&rect, &part, &part)) return;
-    SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
-    Uint32 format = 0;
-    if (frame) SDL_QueryTexture(frame, &format, nullptr, nullptr, nullptr);
-    if (format != SDL_PIXELFORMAT_ARGB8888) {
+    if (!frame_.Frame()) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
         SDL_RenderFillRect(renderer_, &part);
@@ -34,25 +28,17 @@ void TranslucentFill::Fill(SDL_Rect rect, SDL_Color colour, int width, int heigh
     }
     // SDL's blended copy gives c·a/255 + under·(255 − a)/255 in each channel, alpha too,
     // each part rounded down. The parts that are kept, byte by byte, then the faded colour
-    // added to each pixel (no channel passes 255): both vectorise. A few rows at a time,
-    // so that the pixels stay in the cache between reading, blending and writing back.
+    // added to each pixel (no channel passes 255): both vectorise.
     const Uint16 a = colour.a, keep = Uint16(255 - a);
     const Uint32 faded = Uint32(a) << 24 | Uint32(Div255(Uint16(colour.r * a))) << 16 |
                          Uint32(Div255(Uint16(colour.g * a))) << 8 |
                          Uint32(Div255(Uint16(colour.b * a)));
-    const int rows = std::max(1, kFillBandPixels / part.w);
-    pixels_.resize(size_t(rows) * size_t(part.w));
-    for (int y = part.y; y < part.y + part.h; y += rows) {
-        const SDL_Rect band{part.x, y, part.w, std::min(rows, part.y + part.h - y)};
-        if (SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_ARGB8888, pixels_.data(),
-                                 band.w * 4) != 0)
-            return;
+    frame_.Change(part, [&](Uint32* pixels, SDL_Rect band) {
         const size_t count = size_t(band.w) * size_t(band.h);
-        Uint8* bytes = reinterpret_cast<Uint8*>(pixels_.data());
+        Uint8* bytes = reinterpret_cast<Uint8*>(pixels);
         for (size_t i = 0; i < count * 4; ++i) bytes[i] = Uint8(Div255(Uint16(bytes[i] * keep)));
-        for (size_t i = 0; i < count; ++i) pixels_[i] += faded;
-        SDL_UpdateTexture(frame, &band, pixels_.data(), band.w * 4);
-    }
+        for (size_t i = 0; i < count; ++i) pixels[i] += faded;
+    });
 }
 
 }  // namespace vh

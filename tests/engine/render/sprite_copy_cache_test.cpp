@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "tests/engine/render/offscreen_target.hpp"
@@ -46,7 +47,7 @@ int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b
 }
 
 // A sprite with soft edges: every colour and alpha changes across it.
-SDL_Surface* SpritePixels(int w, int h) {
+SDL_Surface* SoftEdgedPixels(int w, int h) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -58,7 +59,7 @@ SDL_Surface* SpritePixels(int w, int h) {
 }
 
 SDL_Texture* Sprite(SDL_Renderer* renderer, int w, int h) {
-    SDL_Surface* s = SpritePixels(w, h);
+    SDL_Surface* s = SoftEdgedPixels(w, h);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
     return t;
@@ -117,7 +118,7 @@ TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
         for (bool handedOver : {false, true}) {
             SCOPED_TRACE(handedOver ? "pixels handed over" : "pixels read back");
             SpriteCopyCache cache(cached.renderer());
-            if (handedOver) cache.KeepPixels(b, SpritePixels(40, 24));
+            if (handedOver) cache.KeepPixels(b, SoftEdgedPixels(40, 24));
             for (int frame = 1; frame <= 4; ++frame) {
                 SCOPED_TRACE("frame " + std::to_string(frame));
                 Clear(cached);
@@ -127,6 +128,127 @@ TEST(SpriteCopyCache, ACachedCopyGivesTheSamePixelsAsSdlsOwnCopy) {
                     EXPECT_EQ(Pixels(direct), Pixels(cached));
                 else
                     EXPECT_LE(LargestDifference(Pixels(direct), Pixels(cached)), 2);
+                cache.EndFrame();
+            }
+        }
+        SDL_DestroyTexture(a);
+        SDL_DestroyTexture(b);
+    }
+}
+
+// A sprite with every alpha, in rows wholly clear, wholly opaque and mixed, and runs of
+// each within the mixed ones.
+SDL_Surface* EveryAlphaPixels(int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Uint32 i = Uint32(y * w + x);
+            Uint32 alpha = i * 7 % 256;
+            if (y < 2 || (x < 12 && y % 3 == 0)) alpha = 0;
+            if (y >= h - 2 || (x >= w - 12 && y % 3 == 1)) alpha = 255;
+            Row(s, y)[x] =
+                alpha << 24 | (i * 13 % 256) << 16 | (i * 29 % 256) << 8 | (255 - i % 256);
+        }
+    return s;
+}
+
+// Unturned copies, stretched in their first frames and made at their size later, come out
+// as SDL's own scaled copy to the last bit: its general blend rounding for copies within
+// the output or tinted, its per-pixel-alpha blit's for untinted ones reaching past the
+// output or flipped; clear rows skipped and opaque ones copied change nothing, nor a clip,
+// nor making only the part of a large copy that shows as it moves.
+TEST(SpriteCopyCache, AnUnturnedCopyBlendsExactlyAsSdlsScaledCopy) {
+    struct Case {
+        const char* name;
+        SDL_Rect dst;
+        SDL_RendererFlip flip;
+        SDL_Color mod;
+        SDL_Rect clip;  // empty = none
+        SDL_Rect src = {0, 0, 40, 24};
+        int pan = 0;  // pixels the copy moves right each frame
+    };
+    const SDL_Color plain{255, 255, 255, 255};
+    const Case cases[] = {
+        {"part, past the left, flipped",
+         {-50, 100, 300, 97},
+         SDL_FLIP_VERTICAL,
+         plain,
+         {},
+         {3, 2, 34, 20}},
+        {"within, larger", {20, 30, 97, 61}, SDL_FLIP_NONE, plain, {}},
+        {"within, smaller", {5, 7, 33, 19}, SDL_FLIP_NONE, plain, {}},
+        {"within, tinted", {20, 30, 97, 61}, SDL_FLIP_NONE, {200, 90, 255, 255}, {}},
+        {"within, faded", {20, 30, 97, 61}, SDL_FLIP_NONE, {255, 255, 255, 120}, {}},
+        {"within, tinted and faded", {20, 30, 97, 61}, SDL_FLIP_NONE, {30, 200, 140, 77}, {}},
+        {"past every edge", {-37, -21, 260, 230}, SDL_FLIP_NONE, plain, {}},
+        {"past the left, tinted", {-50, 100, 300, 97}, SDL_FLIP_NONE, {180, 255, 90, 255}, {}},
+        {"past the bottom, faded", {40, 120, 90, 77}, SDL_FLIP_NONE, {255, 255, 255, 200}, {}},
+        {"flipped", {20, 30, 97, 61}, SDL_FLIP_HORIZONTAL, plain, {}},
+        {"flipped, faded", {20, 30, 97, 61}, SDL_FLIP_VERTICAL, {255, 255, 255, 90}, {}},
+        {"clipped within", {20, 30, 97, 61}, SDL_FLIP_NONE, plain, {25, 41, 60, 23}},
+        {"clipped, past the top", {10, -30, 120, 100}, SDL_FLIP_NONE, plain, {0, 0, 100, 50}},
+        {"clipped, tinted", {20, 30, 97, 61}, SDL_FLIP_NONE, {90, 90, 250, 250}, {60, 0, 100, 160}},
+        // Larger than the output: made where it shows, again as it moves past its margin.
+        {"larger, panning left",
+         {-40, 10, 300, 120},
+         SDL_FLIP_NONE,
+         plain,
+         {},
+         {0, 0, 40, 24},
+         -13},
+        {"larger, tinted, panning right",
+         {-200, -30, 330, 210},
+         SDL_FLIP_NONE,
+         {250, 180, 90, 200},
+         {},
+         {0, 0, 40, 24},
+         17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SDL_Rect src = c.src;
+        test::OffscreenTarget direct(kSize, kSize, SDL_PIXELFORMAT_ARGB8888);
+        test::OffscreenTarget cached(kSize, kSize, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* pixels = EveryAlphaPixels(40, 24);
+        SDL_Texture* a = SDL_CreateTextureFromSurface(direct.renderer(), pixels);
+        SDL_Texture* b = SDL_CreateTextureFromSurface(cached.renderer(), pixels);
+        SDL_FreeSurface(pixels);
+        // Drawn into a frame texture, as the game draws.
+        SDL_Texture* frame[2];
+        int i = 0;
+        for (test::OffscreenTarget* picture : {&direct, &cached}) {
+            frame[i] = SDL_CreateTexture(picture->renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, kSize, kSize);
+            SDL_SetRenderTarget(picture->renderer(), frame[i++]);
+        }
+        auto start = [&](test::OffscreenTarget& picture, SDL_Texture* target) {
+            SDL_RenderSetClipRect(picture.renderer(), nullptr);
+            Clear(picture);
+            SDL_UpdateTexture(target, nullptr, picture.surface()->pixels, picture.surface()->pitch);
+            if (!SDL_RectEmpty(&c.clip)) SDL_RenderSetClipRect(picture.renderer(), &c.clip);
+        };
+        auto read = [](test::OffscreenTarget& picture) {
+            std::vector<Uint32> out(size_t(kSize) * kSize);
+            SDL_RenderReadPixels(picture.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(),
+                                 kSize * 4);
+            return out;
+        };
+        SDL_SetTextureBlendMode(a, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(a, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(a, c.mod.a);
+        for (bool handedOver : {false, true}) {
+            SCOPED_TRACE(handedOver ? "pixels handed over" : "pixels read back");
+            SpriteCopyCache cache(cached.renderer());
+            if (handedOver) cache.KeepPixels(b, EveryAlphaPixels(40, 24));
+            for (int frameNumber = 1; frameNumber <= 8; ++frameNumber) {
+                SCOPED_TRACE("frame " + std::to_string(frameNumber));
+                const SDL_Rect at{c.dst.x + c.pan * frameNumber, c.dst.y, c.dst.w, c.dst.h};
+                start(direct, frame[0]);
+                SDL_RenderCopyEx(direct.renderer(), a, &src, &at, 0, nullptr, c.flip);
+                start(cached, frame[1]);
+                const SDL_FRect dst{float(at.x), float(at.y), float(at.w), float(at.h)};
+                cache.Copy(b, src, dst, 0, {}, c.flip, c.mod);
+                EXPECT_EQ(LargestDifference(read(direct), read(cached)), 0);
                 cache.EndFrame();
             }
         }
