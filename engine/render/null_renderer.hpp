@@ -14,7 +14,8 @@ namespace vh {
 class NullRenderer : public Renderer {
   public:
     SpriteTexture FindSprite(const std::string& name) override;
-    SpriteTexture KeyedTexture(const std::string&, const std::function<PixelImage()>&) override {
+    SpriteTexture KeyedTexture(const std::string&, int, int,
+                               std::function<PixelImage()>) override {
         return {};
     }
     void Submit(const DrawCommand& command) override {

@@ -35,11 +35,13 @@ class Renderer : public WorldSystem {
     // The texture of sprites/<name>.png, loaded once. A missing file logs once and
     // returns a placeholder with found = false.
     virtual SpriteTexture FindSprite(const std::string& name) = 0;
-    // A texture made on demand from pixels (rendered text), kept under key while it is
-    // used and dropped after some frames unused. make returns the pixels, or an empty
-    // image. Renderers without pixels may answer without calling make.
-    virtual SpriteTexture KeyedTexture(const std::string& key,
-                                       const std::function<PixelImage()>& make) = 0;
+    // A texture made on demand from pixels (rendered text), width x height, kept under key
+    // while it is used and dropped after some frames unused. make returns the pixels, or an
+    // empty image (then nothing is drawn); it is kept and called when a draw of the texture
+    // first survives the frame's culling, or earlier in spare time, so no draw wholly hidden
+    // pays for it. Renderers without pixels may answer without calling make.
+    virtual SpriteTexture KeyedTexture(const std::string& key, int width, int height,
+                                       std::function<PixelImage()> make) = 0;
     // Pictures wanted before they are first drawn: names() gives sprite names, the most
     // urgent first. It is asked once per key (a scene's name: what it names is wanted
     // once), and never by renderers that decode nothing.

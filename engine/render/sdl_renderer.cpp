@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <utility>
@@ -161,6 +162,7 @@ PictureDecoder::Mode DecodingMode() {
 constexpr std::size_t kMaxWaitingBytes = 32u << 20;
 // Of a frame's time, work ahead uses what is left of this, and starts only in the first half.
 constexpr double kFrameBudget = 0.008;
+using SpareClock = std::chrono::steady_clock;
 // Textures made ahead in one frame (fresh memory costs about 1 ms per MB here).
 constexpr std::size_t kTextureBytesPerFrame = 2u << 20;
 
@@ -245,6 +247,7 @@ void SdlRenderer::Prefetch(const std::string& key,
 
 void SdlRenderer::UseSpareTime(double spent) {
     if (spent >= kFrameBudget / 2) return;
+    const auto deadline = SpareClock::now() + std::chrono::duration<double>(kFrameBudget - spent);
     decoder_.DecodeFor(kFrameBudget - spent);
     std::size_t made = 0;
     std::string name;
@@ -254,6 +257,16 @@ void SdlRenderer::UseSpareTime(double spent) {
         made += decoded->bytes;
         if (!sprites_.contains(name)) Adopt(name, std::move(decoded));
     }
+    // Labels not shown yet, made before they are: at least one a frame.
+    std::size_t next = 0;
+    for (bool first = true; next < unmadeOrder_.size(); ++next) {
+        const int id = unmadeOrder_[next];
+        if (!unmade_.contains(id)) continue;  // drawn since, or dropped
+        if (!first && SpareClock::now() >= deadline) break;
+        first = false;
+        MakeKeyed(id);
+    }
+    unmadeOrder_.erase(unmadeOrder_.begin(), unmadeOrder_.begin() + std::ptrdiff_t(next));
 }
 
 SpriteTexture SdlRenderer::Adopt(const std::string& name, std::unique_ptr<DecodedPicture> decoded) {
@@ -294,28 +307,43 @@ SpriteTexture SdlRenderer::Adopt(const std::string& name, std::unique_ptr<Decode
     return result;
 }
 
-SpriteTexture SdlRenderer::KeyedTexture(const std::string& key,
-                                        const std::function<PixelImage()>& make) {
+SpriteTexture SdlRenderer::KeyedTexture(const std::string& key, int width, int height,
+                                        std::function<PixelImage()> make) {
     if (auto it = keyed_.find(key); it != keyed_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
     SpriteTexture result;
-    PixelImage image = make();
-    if (!image.Empty() && image.argb.size() == size_t(image.width) * size_t(image.height)) {
-        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
-            image.argb.data(), image.width, image.height, 32, image.width * 4, kTargetFormat);
-        if (SDL_Texture* t = pixels ? MakeTexture(pixels) : nullptr)
-            result = {Store({t, image.width, image.height, false}), image.width, image.height,
-                      true};
-        SDL_FreeSurface(pixels);
+    if (width > 0 && height > 0) {
+        Texture texture{nullptr, width, height};
+        texture.keyed = true;
+        result = {Store(texture), width, height, true};
+        unmade_.emplace(result.id, std::move(make));
+        unmadeOrder_.push_back(result.id);
     }
     keyed_[key] = {result, frame_};
     return result;
 }
 
+bool SdlRenderer::MakeKeyed(int id) {
+    auto it = unmade_.find(id);
+    if (it == unmade_.end()) return textures_[id].texture != nullptr;
+    const std::function<PixelImage()> make = std::move(it->second);
+    unmade_.erase(it);
+    PixelImage image = make();
+    if (image.Empty() || image.argb.size() != size_t(image.width) * size_t(image.height))
+        return false;
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.argb.data(), image.width, image.height, 32, image.width * 4, kTargetFormat);
+    textures_[id].texture = pixels ? MakeTexture(pixels) : nullptr;
+    SDL_FreeSurface(pixels);
+    return textures_[id].texture != nullptr;
+}
+
 void SdlRenderer::Release(int id) {
-    if (id < 0 || id >= int(textures_.size()) || !textures_[id].texture) return;
+    if (id < 0 || id >= int(textures_.size())) return;
+    if (!textures_[id].texture && !textures_[id].keyed) return;
+    unmade_.erase(id);
     Destroy(textures_[id]);
     freeIds_.push_back(id);
 }
@@ -328,11 +356,13 @@ void SdlRenderer::DropUnusedKeyedTextures() {
         Release(entry.second.texture.id);
         return true;
     });
+    std::erase_if(unmadeOrder_, [this](int id) { return !unmade_.contains(id); });
 }
 
 SpriteTexture SdlRenderer::Describe(int id) const {
-    if (id < 0 || id >= int(textures_.size()) || !textures_[id].texture) return {};
+    if (id < 0 || id >= int(textures_.size())) return {};
     const Texture& t = textures_[id];
+    if (!t.texture && !t.keyed) return {};
     return {id, t.width, t.height, true, t.opaque, t.opaqueRowsBelow};
 }
 
@@ -372,6 +402,9 @@ void SdlRenderer::Draw(const FrameDrawing& frame) {
 }
 
 void SdlRenderer::Put(const DrawItem& item) {
+    if (item.texture >= 0 && item.texture < int(textures_.size()) &&
+        textures_[item.texture].keyed && !MakeKeyed(item.texture))
+        return;
     const bool fill = item.texture < 0 || item.texture >= int(textures_.size()) ||
                       !textures_[item.texture].texture;
     Texture tex = fill ? Texture{white_, 1, 1, true, true, 1, SDL_Color{255, 255, 255, 255}}

@@ -41,8 +41,8 @@ class SdlRenderer : public Renderer {
     void Prefetch(const std::string& key,
                   const std::function<std::vector<std::string>()>& names) override;
     void UseSpareTime(double spent) override;
-    SpriteTexture KeyedTexture(const std::string& key,
-                               const std::function<PixelImage()>& make) override;
+    SpriteTexture KeyedTexture(const std::string& key, int width, int height,
+                               std::function<PixelImage()> make) override;
     int Width() const override;
     int Height() const override;
 
@@ -68,10 +68,13 @@ class SdlRenderer : public Renderer {
         std::optional<SDL_Color> solid;  // the one colour of every pixel, if so
         SDL_Texture* detail = nullptr;   // the finer copy, or none
         int detailWidth = 0, detailHeight = 0;
+        bool keyed = false;  // made from pixels under a key: no texture while unmade or empty
     };
     int Store(Texture texture);
     void Release(int id);
     void DropUnusedKeyedTextures();
+    // Makes keyed texture id's pixels if they are still to be made; whether it has a texture.
+    bool MakeKeyed(int id);
     void Destroy(Texture& texture);
     // A texture of the pixels in the target's format; nullptr (logged) when SDL refuses.
     SDL_Texture* MakeTexture(SDL_Surface* pixels);
@@ -94,6 +97,8 @@ class SdlRenderer : public Renderer {
         unsigned long long lastUsed = 0;
     };
     std::unordered_map<std::string, Keyed> keyed_;
+    std::unordered_map<int, std::function<PixelImage()>> unmade_;  // keyed ids, their make
+    std::vector<int> unmadeOrder_;  // as asked for: made ahead in this order
     unsigned long long frame_ = 0;
     SDL_Texture* target_ = nullptr;
     bool keepLast_ = false;

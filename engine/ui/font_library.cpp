@@ -1,5 +1,7 @@
 #include "engine/ui/font_library.hpp"
 
+#include <optional>
+
 #include "engine/core/log.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/platform/assets.hpp"
@@ -24,13 +26,24 @@ void FontLibrary::Clear() {
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
     fonts_.clear();
+    files_.clear();
+    widths_.clear();
+    widthCount_ = 0;
 }
 
 TTF_Font* FontLibrary::Open(const std::string& file, int pixelSize, int outline) {
     std::string path = Assets::PathOf("fonts/" + file).string();
+    // Every size reads the file's bytes from memory: FreeType reads a glyph's outline each
+    // time it first loads it, which from the file is a seek and a read.
+    auto bytes = files_.find(file);
+    if (bytes == files_.end())
+        if (std::optional<std::string> read = Assets::ReadFileText(path))
+            bytes = files_.emplace(file, std::move(*read)).first;
+    SDL_RWops* rw = bytes == files_.end()
+                        ? nullptr
+                        : SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size()));
     // Collections (.ttc) hold several faces; the first is the regular one.
-    TTF_Font* font = file.ends_with(".ttc") ? TTF_OpenFontIndex(path.c_str(), pixelSize, 0)
-                                            : TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, 0) : nullptr;
     if (!font) {
         if (reported_.insert(file).second)
             Log::Warning("Missing font \"" + file + "\": " + path + " cannot be opened");
@@ -50,6 +63,22 @@ TTF_Font* FontLibrary::Get(const std::string& file, int pixelSize, int outline) 
     if (!font && name != kMainFont) font = Get(kMainFont, pixelSize, outline);
     fonts_[key] = font;
     return font;
+}
+
+int FontLibrary::Width(TTF_Font* font, const std::string& text) {
+    // Labels whose text changes (timers, scores) would pile up widths without end.
+    constexpr std::size_t kMaxWidths = 1 << 14;
+    std::unordered_map<std::string, int>& known = widths_[font];
+    if (auto it = known.find(text); it != known.end()) return it->second;
+    if (widthCount_ >= kMaxWidths) {
+        for (auto& [f, widths] : widths_) widths.clear();
+        widthCount_ = 0;
+    }
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+    known.emplace(text, w);
+    ++widthCount_;
+    return w;
 }
 
 std::string FontLibrary::FileFor(const std::string& file, const std::string& text) {

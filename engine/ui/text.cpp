@@ -61,8 +61,12 @@ void Text::Paint(UiPainter& painter) {
     if (box.scale <= 0) return;
     TextStyle style = StyleOf(*this);
     TextBlock block = LayOut(*this, box, style);
+    const auto [width, height] = style.RenderedSize(block);
+    if (width == 0) return;
+    // Made when a draw of it first shows, or ahead between frames: not for labels hidden
+    // behind others (a menu built under the loading screen).
     SpriteTexture tex = painter.renderer().KeyedTexture(
-        style.Key(block), [&style, &block] { return style.Render(block); });
+        style.Key(block), width, height, [style, block] { return style.Render(block); });
     if (tex.id < 0) return;
     // The block sits in the box by the alignment; its effect padding hangs right and down.
     const UiRect& r = box.rect;

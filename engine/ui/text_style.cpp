@@ -24,9 +24,7 @@ struct Spacing {
 };
 
 float LineWidth(TTF_Font* font, std::string_view line, Spacing spacing) {
-    int w = 0, h = 0;
-    std::string s(line);
-    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    const int w = line.empty() ? 0 : FontLibrary::Shared().Width(font, std::string(line));
     if (spacing.None()) return float(w);
     size_t points = Utf8Split(line).size();
     size_t spaces = size_t(std::count(line.begin(), line.end(), ' '));
@@ -112,19 +110,26 @@ std::string TextStyle::Key(const TextBlock& block) const {
     return key;
 }
 
+std::pair<int, int> TextStyle::RenderedSize(const TextBlock& block) const {
+    TTF_Font* font = FontLibrary::Shared().Get(fontFile, block.pixelSize);
+    if (!font) return {0, 0};
+    const int pad = 2 * OutlinePixels(block.pixelSize) + ShadowPixels(block.pixelSize);
+    return {std::max(int(std::ceil(block.width)) + pad, 1),
+            std::max(TTF_FontLineSkip(font) * int(block.lines.size()) + pad, 1)};
+}
+
 PixelImage TextStyle::Render(const TextBlock& block) const {
     const int px = block.pixelSize;
     TTF_Font* font = FontLibrary::Shared().Get(fontFile, px);
     if (!font) return {};
     const int o = OutlinePixels(px), d = ShadowPixels(px);
     TTF_Font* outlineFont = o > 0 ? FontLibrary::Shared().Get(fontFile, px, o) : nullptr;
-    const int pad = 2 * o + d;
     const int skip = TTF_FontLineSkip(font);
     const Spacing spacing{characterSpacing / 100 * px, wordSpacing / 100 * px};
     const int inner = int(std::ceil(block.width));
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(inner + pad, 1), std::max(skip * int(block.lines.size()) + pad, 1), 32,
-        SDL_PIXELFORMAT_ARGB8888);
+    const auto [width, height] = RenderedSize(block);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return {};
     // Transparent pixels carry the colour drawn first, so blended edges keep no dark fringe.
     SDL_Color base = ToSdl(o || d ? effectColor : color);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/math/vec.hpp"
 #include "engine/render/pixel_image.hpp"
@@ -31,7 +32,10 @@ struct TextStyle {
     int ShadowPixels(int pixelSize) const;
     // Identifies the rendered pixels of a block in this style.
     std::string Key(const TextBlock& block) const;
-    // The block's pixels, lines aligned; empty when there is no font.
+    // Width and height of the block's pixels, effects included; 0 x 0 when there is no font.
+    // Known before the pixels are made, so a label can be placed without them.
+    std::pair<int, int> RenderedSize(const TextBlock& block) const;
+    // The block's pixels, lines aligned, at RenderedSize; empty when there is no font.
     PixelImage Render(const TextBlock& block) const;
 };
 

@@ -247,5 +247,70 @@ TEST_F(SdlRendererTest, ASpriteOfOneColourFillsItsQuadFarPastTheScreenTinted) {
     EXPECT_TRUE(target.PixelIs(395, 280, 100, 100, 12, 0));
     EXPECT_TRUE(target.PixelIs(200, 160, 0, 255, 0, 0)) << "background above it";
 }
+// A keyed texture's pixels: a square of one colour, counting how often they are made.
+std::function<PixelImage()> Square(int size, Uint32 argb, int& made) {
+    return [size, argb, &made] {
+        ++made;
+        return PixelImage{size, size, std::vector<std::uint32_t>(size_t(size * size), argb)};
+    };
+}
+
+DrawCommand OnScreen(int texture, Vec2 at, int order, Vec2 size = {}) {
+    DrawCommand d;
+    d.texture = texture;
+    d.space = DrawSpace::Screen;
+    d.position = at;
+    d.size = size;
+    d.sortingOrder = order;
+    return d;
+}
+
+TEST_F(SdlRendererTest, AKeyedTextureIsMadeWhenADrawOfItFirstShowsNotWhileHidden) {
+    int made = 0;
+    SpriteTexture label = renderer->KeyedTexture("label", 40, 20, Square(40, 0xFFFFFF00, made));
+    EXPECT_EQ((std::array<int, 3>{label.width, label.height, made}),
+              (std::array<int, 3>{40, 20, 0}))
+        << "its size is known before its pixels are made";
+    const SpriteTexture cover = renderer->FindSprite("blue");
+    // Under an opaque full-screen draw: culled, so nothing to make.
+    renderer->Submit(OnScreen(label.id, {200, 150}, 0));
+    renderer->Submit(OnScreen(cover.id, {200, 150}, 1, {400, 300}));
+    renderer->Present();
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(target.PixelIs(200, 150, 0, 0, 255, 0));
+    // Shown: made at once, as it would have been when asked for.
+    EXPECT_EQ(renderer->KeyedTexture("label", 40, 20, Square(40, 0xFF00FF00, made)).id, label.id);
+    renderer->Submit(OnScreen(label.id, {200, 150}, 0));
+    renderer->Present();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(target.PixelIs(200, 150, 255, 255, 0, 0)) << "the first make's pixels";
+    renderer->Submit(OnScreen(label.id, {200, 150}, 0));
+    renderer->Present();
+    renderer->UseSpareTime(0);
+    EXPECT_EQ(made, 1) << "made once";
+}
+
+TEST_F(SdlRendererTest, KeyedTexturesNotShownAreMadeAheadInSpareTimeAndAnEmptyOneDrawsNothing) {
+    int made = 0, empty = 0;
+    const SpriteTexture first = renderer->KeyedTexture("first", 8, 8, Square(8, ~0u, made));
+    renderer->KeyedTexture("second", 8, 8, Square(8, ~0u, made));
+    const SpriteTexture none = renderer->KeyedTexture("none", 50, 50, [&empty] {
+        ++empty;
+        return PixelImage{};
+    });
+    renderer->UseSpareTime(1.0);
+    EXPECT_EQ(made, 0) << "a frame with no time to spare makes none";
+    renderer->UseSpareTime(0);
+    EXPECT_EQ(made, 2) << "time enough for both";
+    EXPECT_EQ(empty, 1);
+    renderer->Submit(OnScreen(first.id, {20, 20}, 0));
+    renderer->Submit(OnScreen(none.id, {100, 100}, 0));
+    renderer->Present();
+    EXPECT_EQ((std::array<int, 2>{made, empty}), (std::array<int, 2>{2, 1}));
+    EXPECT_TRUE(target.PixelIs(20, 20, 255, 255, 255, 0));
+    const SDL_Color away = target.Pixel(300, 250);
+    EXPECT_TRUE(target.PixelIs(100, 100, away.r, away.g, away.b, 0))
+        << "no quad where the pixels came out empty";
+}
 }  // namespace
 }  // namespace vh::test
