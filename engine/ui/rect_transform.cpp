@@ -7,6 +7,7 @@
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/grid_layout_group.hpp"
+#include "engine/ui/layout_pass.hpp"
 
 namespace vh {
 namespace {
@@ -54,6 +55,15 @@ UiRect RectTransform::ScreenRect() {
 }
 
 UiLayout RectTransform::Layout() {
+    // Within a pass nothing moves, so a second layout would write and return the same.
+    const std::uint64_t pass = LayoutPass::Current();
+    if (pass != 0 && memoPass_ == pass) return memo_;
+    UiLayout layout = ComputeLayout();
+    if (pass != 0) memoPass_ = pass, memo_ = layout;
+    return layout;
+}
+
+UiLayout RectTransform::ComputeLayout() {
     GameObject& self = gameObject();
     if (IsRootCanvas(self)) {
         UiRect screen = PlaceCanvas(*self.GetComponent<Canvas>());

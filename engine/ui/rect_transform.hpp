@@ -11,6 +11,8 @@
 // (top-left origin), so code may also move it there, and the move is kept. Parents'
 // scale and rotation apply on drawing (popups that grow in). On screen, y points
 // down, so a positive rotation turns an element clockwise.
+#include <cstdint>
+
 #include "engine/math/vec.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -45,12 +47,17 @@ class RectTransform : public Component {
 
     void Reflect(Reflector& r) override;
 
-    // Rectangle and pivot point; also brings the transform up to date.
+    // Rectangle and pivot point; also brings the transform up to date. Worked out once in
+    // a LayoutPass.
     UiLayout Layout();
 
   private:
+    UiLayout ComputeLayout();
+
     bool placed_ = false;
     Vec2 writtenLocal_{};  // the transform position this layout last wrote
+    std::uint64_t memoPass_ = 0;  // the layout pass memo_ was worked out in
+    UiLayout memo_;
 };
 
 // Layout an object's children are placed in: its RectTransform's, the screen for a root
