@@ -55,7 +55,7 @@ class RectTransform : public Component {
     UiLayout ComputeLayout();
 
     bool placed_ = false;
-    Vec2 writtenLocal_{};  // the transform position this layout last wrote
+    Vec2 writtenLocal_{};         // the transform position this layout last wrote
     std::uint64_t memoPass_ = 0;  // the layout pass memo_ was worked out in
     UiLayout memo_;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/ui/grid_layout_group.hpp"
+#include "engine/ui/layout_pass.hpp"
 #include "tests/engine/ui/ui_test_scene.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -148,6 +152,107 @@ TEST(RectTransformLayout, CodeThatMovesTheTransformKeepsItsMove) {
     EXPECT_NEAR(r.centre().y, 200, 0.01f);
     EXPECT_NEAR(rt->ScreenRect().centre().x, 300, 0.01f);
     EXPECT_NEAR(rt->anchoredPosition.x, (300 - 640) / (720.f / 1080), 0.01f);
+}
+
+void MoveByCode(RectTransform& rt, Vec3 by) {
+    rt.transform().localPosition = rt.transform().localPosition + by;
+}
+
+// One copy of a small menu: a stretched panel holding a button and a grid of three cells.
+struct PassFixtureMenu {
+    explicit PassFixtureMenu(World& world) {
+        Canvas* canvas = MakeCanvas(world);
+        panel = MakeElement(canvas->gameObject(), "Panel", {0.1f, 0.1f}, {0.9f, 0.9f}, {0.5f, 0.5f},
+                            {12, -7}, {-40, -20});
+        button = MakePanel(panel->gameObject(), "Button", {30, 40}, {200, 80});
+        grid =
+            MakeElement(panel->gameObject(), "Grid", {0, 1}, {0, 1}, {0, 1}, {20, -20}, {500, 300});
+        auto* group = grid->gameObject().AddComponent<GridLayoutGroup>();
+        group->cellSize = {120, 90};
+        group->spacing = {10, 10};
+        for (int i = 0; i < 3; ++i)
+            cells.push_back(MakePanel(grid->gameObject(), "Cell" + std::to_string(i), {}, {}));
+    }
+    // Everything painting asks of each element, children before parents to make the
+    // memoised parents count.
+    std::vector<UiRect> Ask() {
+        std::vector<UiRect> out;
+        std::vector<RectTransform*> all = cells;
+        all.insert(all.end(), {button, grid, panel});
+        for (RectTransform* rt : all) {
+            Vec2 size = rt->Size();
+            out.insert(out.end(), {rt->LocalRect(), rt->ScreenRect(), {0, 0, size.x, size.y}});
+            Vec3 at = rt->transform().localPosition;
+            out.push_back({at.x, at.y, rt->anchoredPosition.x, rt->anchoredPosition.y});
+        }
+        return out;
+    }
+    RectTransform *panel, *button, *grid;
+    std::vector<RectTransform*> cells;
+};
+
+// Two identical menus get the same changes by code each frame; one is asked outside any
+// pass, the other inside a pass per frame, twice.
+TEST(LayoutPass, GivesWhatLayingOutAfreshGivesFrameAfterFrame) {
+    TestWorld t;
+    SetScreen(t.world, 1280, 720);
+    PassFixtureMenu fresh(t.world), memoised(t.world);
+    struct Frame {
+        const char* what;
+        std::function<void(PassFixtureMenu&)> change;
+    } frames[] = {
+        {"first layout", [](PassFixtureMenu&) {}},
+        {"the button moved by code",
+         [](PassFixtureMenu& m) {
+             MoveByCode(*m.button, Vec3{25, -10, 0});
+         }},
+        {"the panel moved by code",
+         [](PassFixtureMenu& m) {
+             MoveByCode(*m.panel, Vec3{-5, 8, 0});
+         }},
+        {"a grid cell hidden",
+         [](PassFixtureMenu& m) { m.cells[0]->gameObject().SetActive(false); }},
+        {"the screen resized", [&](PassFixtureMenu&) { SetScreen(t.world, 1024, 768); }},
+        {"nothing changed", [](PassFixtureMenu&) {}},
+    };
+    UiRect buttonBefore = fresh.button->ScreenRect();
+    memoised.button->ScreenRect();
+    for (const Frame& f : frames) {
+        f.change(fresh);
+        f.change(memoised);
+        std::vector<UiRect> want = fresh.Ask();
+        std::vector<UiRect> got, again;
+        {
+            LayoutPass pass;
+            got = memoised.Ask();
+            again = memoised.Ask();
+        }
+        EXPECT_EQ(got, want) << f.what;
+        EXPECT_EQ(again, want) << f.what;
+        if (&f == &frames[1]) {
+            UiRect moved = fresh.button->ScreenRect();
+            EXPECT_NEAR(moved.x - buttonBefore.x, 25, 1e-3f) << "the move is kept";
+            EXPECT_NEAR(moved.y - buttonBefore.y, -10, 1e-3f) << "the move is kept";
+        }
+    }
+}
+
+TEST(LayoutPass, EndsWithItsScopeEvenOnAnException) {
+    TestWorld t;
+    SetScreen(t.world, 1280, 720);
+    PassFixtureMenu menu(t.world);
+    UiRect start = menu.button->ScreenRect();
+    try {
+        LayoutPass pass;
+        menu.button->ScreenRect();
+        // Within the pass the first layout stands: painting moves nothing.
+        MoveByCode(*menu.button, Vec3{40, 0, 0});
+        EXPECT_EQ(menu.button->ScreenRect(), start);
+        throw std::runtime_error("painting failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(LayoutPass::Current(), 0u);
+    EXPECT_NEAR(menu.button->ScreenRect().x, start.x + 40, 1e-3f) << "laid out afresh";
 }
 
 }  // namespace
