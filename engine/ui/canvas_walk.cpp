@@ -58,8 +58,9 @@ std::optional<UiRect> ClipRectOf(const GameObject& object) {
     std::optional<UiRect> clip;
     for (const GameObject* o = object.parent(); o; o = o->parent()) {
         auto* scroll = o->GetComponent<ScrollRect>();
+        if (!scroll || !scroll->enabled()) continue;
         auto* rt = o->GetComponent<RectTransform>();
-        if (!scroll || !scroll->enabled() || !rt) continue;
+        if (!rt) continue;
         UiRect viewport = DrawnBounds(o->transform, rt->LocalRect());
         clip = clip ? clip->Intersect(viewport) : viewport;
     }

@@ -7,7 +7,6 @@
 #include "engine/serial/reflect.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/grid_layout_group.hpp"
-#include "engine/ui/layout_pass.hpp"
 
 namespace vh {
 namespace {
@@ -46,8 +45,10 @@ UiLayout LayoutOf(const GameObject& object) {
 }
 
 float RectTransform::CanvasScale() const {
-    auto* canvas = gameObject().GetComponentInParent<Canvas>();
-    return canvas ? canvas->ScaleFactor() : 1;
+    return scaleMemo_.Get([this] {
+        auto* canvas = gameObject().GetComponentInParent<Canvas>();
+        return canvas ? canvas->ScaleFactor() : 1.f;
+    });
 }
 
 UiRect RectTransform::ScreenRect() {
@@ -56,11 +57,7 @@ UiRect RectTransform::ScreenRect() {
 
 UiLayout RectTransform::Layout() {
     // Within a pass nothing moves, so a second layout would write and return the same.
-    const std::uint64_t pass = LayoutPass::Current();
-    if (pass != 0 && memoPass_ == pass) return memo_;
-    UiLayout layout = ComputeLayout();
-    if (pass != 0) memoPass_ = pass, memo_ = layout;
-    return layout;
+    return layoutMemo_.Get([this] { return ComputeLayout(); });
 }
 
 UiLayout RectTransform::ComputeLayout() {

@@ -11,10 +11,9 @@
 // (top-left origin), so code may also move it there, and the move is kept. Parents'
 // scale and rotation apply on drawing (popups that grow in). On screen, y points
 // down, so a positive rotation turns an element clockwise.
-#include <cstdint>
-
 #include "engine/math/vec.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/ui/layout_pass.hpp"
 #include "engine/ui/ui_rect.hpp"
 
 namespace vh {
@@ -40,7 +39,7 @@ class RectTransform : public Component {
     UiRect ScreenRect();
     // Size in canvas units.
     Vec2 Size();
-    // Screen pixels per canvas unit for this element.
+    // Screen pixels per canvas unit for this element. Worked out once in a LayoutPass.
     float CanvasScale() const;
     // The element's rectangle around its pivot, in pixels, y down: the local quad.
     UiRect LocalRect();
@@ -55,9 +54,9 @@ class RectTransform : public Component {
     UiLayout ComputeLayout();
 
     bool placed_ = false;
-    Vec2 writtenLocal_{};         // the transform position this layout last wrote
-    std::uint64_t memoPass_ = 0;  // the layout pass memo_ was worked out in
-    UiLayout memo_;
+    Vec2 writtenLocal_{};  // the transform position this layout last wrote
+    PassMemo<UiLayout> layoutMemo_;
+    mutable PassMemo<float> scaleMemo_;
 };
 
 // Layout an object's children are placed in: its RectTransform's, the screen for a root
