@@ -212,11 +212,7 @@ void SdlRenderer::Destroy(Texture& texture) {
 }
 
 SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* pixels) {
-    SDL_Surface* own = pixels->format->format == kTargetFormat
-                           ? pixels
-                           : SDL_ConvertSurfaceFormat(pixels, kTargetFormat, 0);
-    SDL_Texture* t = own ? SDL_CreateTextureFromSurface(renderer_, own) : nullptr;
-    if (own != pixels) SDL_FreeSurface(own);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, pixels);
     if (!t) Log::Warning(std::string("Cannot make a texture: ") + SDL_GetError());
     return t;
 }

@@ -76,7 +76,8 @@ class SdlRenderer : public Renderer {
     // Makes keyed texture id's pixels if they are still to be made; whether it has a texture.
     bool MakeKeyed(int id);
     void Destroy(Texture& texture);
-    // A texture of the pixels in the target's format; nullptr (logged) when SDL refuses.
+    // A texture of pixels already in the target's format (its callers convert them first);
+    // nullptr (logged) when SDL refuses.
     SDL_Texture* MakeTexture(SDL_Surface* pixels);
     // The texture of a decoded sprite (or the placeholder for none), kept under name.
     SpriteTexture Adopt(const std::string& name, std::unique_ptr<DecodedPicture> decoded);
